@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace kelvane::cli {
+
+// Exit statuses of kelvane-cli.
+inline constexpr int ExitOk = 0;
+inline constexpr int ExitFileError = 1;
+inline constexpr int ExitUsage = 2;
+
+// Thrown by a command whose arguments are wrong; main prints it with the usage hint.
+struct UsageError
+{
+    QString message;
+};
+
+struct Command
+{
+    const char *name;
+    const char *synopsis;
+    int (*run)(const QStringList &args);
+};
+
+// Prints "kelvane-cli: PATH: reason" on stderr.
+void printFileError(const QString &path, const QString &reason);
+// Writes bytes to stdout unchanged.
+void writeStdout(const QByteArray &bytes);
+
+int runDump(const QStringList &args);
+
+} // namespace kelvane::cli

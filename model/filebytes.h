@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace kelvane {
+
+// Reads at most maxBytes from the start of a regular file. A directory, a FIFO or a device is
+// refused at once (a FIFO with no writer would otherwise block forever). Throws FileError.
+[[nodiscard]] QByteArray readRegularFile(const QString &path, qint64 maxBytes);
+
+// Replaces the file with bytes, all or nothing (temporary file, fsync, rename): on any failure
+// no temporary file remains. Throws FileError.
+void writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+} // namespace kelvane

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace kelvane::test {
+
+// Runs work in a forked child and returns its exit code, or 128 + signal when it died of one.
+// Faults that would harm the test process (file-size limits, dropped rights) go in there.
+int runInChild(const std::function<int()> &work);
+
+// In the child: writes beyond bytes fail with EFBIG instead of killing the process.
+void limitFileSize(qint64 bytes);
+
+// In the child: as root, becomes "nobody", so that file permissions bind as for any user.
+void dropRootRights();
+
+} // namespace kelvane::test

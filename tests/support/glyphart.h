@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/glyph.h"
+
+#include <QString>
+
+#include <array>
+
+namespace kelvane::test {
+
+// A glyph drawn as 7 rows of 5 characters, '#' lit, anything else unlit.
+using GlyphArt = std::array<const char *, 7>;
+
+inline void drawGlyph(Glyph &glyph, const GlyphArt &art)
+{
+    for (quint8 y = 0; y < Glyph::Rows; ++y)
+        for (quint8 x = 0; x < Glyph::Columns; ++x)
+            glyph.SetDot(x, y, art[y][x] == '#');
+}
+
+inline QString glyphToArt(const Glyph &glyph)
+{
+    QString art;
+    for (quint8 y = 0; y < Glyph::Rows; ++y) {
+        for (quint8 x = 0; x < Glyph::Columns; ++x)
+            art += glyph.GetDot(x, y) ? QLatin1Char('#') : QLatin1Char('.');
+        art += QLatin1Char('\n');
+    }
+    return art;
+}
+
+inline constexpr GlyphArt LetterA = {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
+inline constexpr GlyphArt TopLeftOnly = {"#....", ".....", ".....", ".....", ".....", ".....", "....."};
+inline constexpr GlyphArt LetterF = {"#####", "#....", "#....", "####.", "#....", "#....", "#...."};
+inline constexpr GlyphArt Empty = {".....", ".....", ".....", ".....", ".....", ".....", "....."};
+
+} // namespace kelvane::test

@@ -1,0 +1,250 @@
+#include "model/fileerror.h"
+#include "model/sugfile.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/glyphart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using namespace kelvane;
+using namespace kelvane::test;
+
+namespace {
+
+const QByteArray Signature("QZR GLYPH TABLE\0", 16);
+
+// A font that differs from a new one: letters at 0x41 and 0x46, nothing at 0x00.
+void drawSample(const FontTable &font)
+{
+    drawGlyph(font.glyph(0x41), LetterA);
+    drawGlyph(font.glyph(0x46), LetterF);
+    drawGlyph(font.glyph(0x00), Empty);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray newFontFile()
+{
+    return Signature + QByteArray(1792, '\x1F');
+}
+
+} // namespace
+
+class TestSugFile : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    QString path(const QString &name) const { return mDir.filePath(name); }
+
+    // Loads bytes into a sample font; checks the outcome, and that a refused file changed nothing.
+    void expectLoad(const QByteArray &bytes, LoadOutcome expected)
+    {
+        QVERIFY(writeBytes(path("in.SUG"), bytes));
+        PlainFont font, before;
+        drawSample(font.table());
+        drawSample(before.table());
+        QCOMPARE(readSugFile(font.table(), path("in.SUG")), expected);
+        if (expected == LoadOutcome::WrongFormat)
+            QVERIFY(sameDots(font.table(), before.table()));
+    }
+
+    // Expects the reader to refuse path with a reason that contains reasonPart.
+    void expectReadError(const QString &target, const QString &reasonPart)
+    {
+        PlainFont font, before;
+        drawSample(font.table());
+        drawSample(before.table());
+        try {
+            (void)readSugFile(font.table(), target);
+            QFAIL("the read was expected to fail");
+        } catch (const FileError &error) {
+            QCOMPARE(error.path(), target);
+            QVERIFY2(error.reason().contains(reasonPart), qPrintable(error.reason()));
+        }
+        QVERIFY(sameDots(font.table(), before.table()));
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(mDir.isValid()); }
+
+    void newFontIsSignatureAndAllLitRows()
+    {
+        PlainFont font;
+        writeSugFile(font.table(), path("new.SUG"));
+        QCOMPARE(fileBytes(path("new.SUG")), newFontFile());
+    }
+
+    void roundTripKeepsEveryGlyph()
+    {
+        PlainFont font;
+        drawSample(font.table());
+        for (int code = 0x80; code < 0x100; ++code) // a varied pattern over half the font
+            for (quint8 x = 0; x < 5; ++x)
+                for (quint8 y = 0; y < 7; ++y)
+                    font.table().glyph(code).SetDot(x, y, (code * 7 + x * 3 + y) % 5 < 2);
+        writeSugFile(font.table(), path("round.SUG"));
+        QCOMPARE(fileBytes(path("round.SUG")).size(), 1808);
+
+        PlainFont loaded;
+        QCOMPARE(readSugFile(loaded.table(), path("round.SUG")), LoadOutcome::Loaded);
+        QVERIFY(sameDots(loaded.table(), font.table()));
+    }
+
+    void letterAIsAtItsOffsets()
+    {
+        PlainFont font;
+        drawSample(font.table());
+        writeSugFile(font.table(), path("a.SUG"));
+        QCOMPARE(fileBytes(path("a.SUG")).mid(471, 7), QByteArray("\x0E\x11\x11\x1F\x11\x11\x11"));
+        QCOMPARE(fileBytes(path("a.SUG")).mid(16, 7), QByteArray(7, '\0'));
+    }
+
+    void rowBytesLoad_data()
+    {
+        QTest::addColumn<char>("rowByte");
+        QTest::addColumn<QString>("row");
+        QTest::newRow("0xFF: high bits ignored") << '\xFF' << "#####";
+        QTest::newRow("0xE0: only high bits") << '\xE0' << ".....";
+        QTest::newRow("0x10: leftmost") << '\x10' << "#....";
+        QTest::newRow("0x01: rightmost") << '\x01' << "....#";
+        QTest::newRow("0x0E") << '\x0E' << ".###.";
+    }
+
+    void rowBytesLoad()
+    {
+        QFETCH(char, rowByte);
+        QFETCH(QString, row);
+        QByteArray bytes = newFontFile();
+        bytes[16 + 7 * 0x30 + 2] = rowByte; // code 0x30, row 2
+        QVERIFY(writeBytes(path("row.SUG"), bytes));
+        PlainFont font;
+        QCOMPARE(readSugFile(font.table(), path("row.SUG")), LoadOutcome::Loaded);
+        QCOMPARE(glyphToArt(font.table().glyph(0x30)).mid(12, 5), row);
+        QCOMPARE(glyphToArt(font.table().glyph(0x2F)), QString("#####\n").repeated(7));
+    }
+
+    void signatureAndLength_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("loads");
+        const QByteArray rows(1792, '\x1F');
+        QTest::newRow("exact") << newFontFile() << true;
+        QTest::newRow("16th byte not NUL") << QByteArray("QZR GLYPH TABLEX") + rows << false;
+        QTest::newRow("lower case") << QByteArray("qzr glyph table\0", 16) + rows << false;
+        QTest::newRow("NUL inside") << QByteArray("QZR\0GLYPH TABLE", 16) + rows << false;
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("10 bytes") << Signature.left(10) << false;
+        QTest::newRow("signature only") << Signature << false;
+        QTest::newRow("17 bytes") << Signature + '\x1F' << false;
+        QTest::newRow("1807 bytes") << newFontFile().left(1807) << false;
+        QTest::newRow("2000 bytes") << newFontFile() + QByteArray(192, '\0') << true;
+    }
+
+    void signatureAndLength()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, loads);
+        expectLoad(bytes, loads ? LoadOutcome::Loaded : LoadOutcome::WrongFormat);
+    }
+
+    void longFileLoadsItsFirst1808Bytes()
+    {
+        PlainFont source;
+        drawSample(source.table());
+        QVERIFY(writeBytes(path("long.SUG"), encodeSug(source.table()) + QByteArray(192, '\0')));
+        PlainFont font;
+        QCOMPARE(readSugFile(font.table(), path("long.SUG")), LoadOutcome::Loaded);
+        QVERIFY(sameDots(font.table(), source.table()));
+    }
+
+    void unreadableTargets()
+    {
+        expectReadError(path("missing.SUG"), "No such file or directory");
+        QVERIFY(QDir(mDir.path()).mkdir("folder.SUG"));
+        expectReadError(path("folder.SUG"), "Is a directory");
+        QVERIFY(::mkfifo(QFile::encodeName(path("fifo.SUG")).constData(), 0600) == 0);
+        expectReadError(path("fifo.SUG"), "Not a regular file"); // at once, no writer needed
+        expectReadError("/dev/zero", "Not a regular file");
+    }
+
+    void saveFailuresLeaveNoFile()
+    {
+        PlainFont font;
+        for (const QString &target : {path("no/such/folder/x.SUG"), mDir.path()}) {
+            try {
+                writeSugFile(font.table(), target);
+                QFAIL("the save was expected to fail");
+            } catch (const FileError &error) {
+                QCOMPARE(error.path(), target);
+                QVERIFY(!error.reason().isEmpty());
+            }
+        }
+        QVERIFY(!QFile::exists(path("no")));
+    }
+
+    void saveIntoReadOnlyFolderFails()
+    {
+        QVERIFY(QDir(mDir.path()).mkdir("ro"));
+        QVERIFY(QFile::setPermissions(mDir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(path("ro"), QFile::ReadOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+        const QString target = path("ro/x.SUG");
+        const int status = runInChild([&] {
+            dropRootRights();
+            PlainFont font;
+            try {
+                writeSugFile(font.table(), target);
+            } catch (const FileError &error) {
+                return error.reason().contains("Permission denied") ? 0 : 2;
+            }
+            return 1;
+        });
+        QCOMPARE(status, 0);
+        QVERIFY(QDir(path("ro")).isEmpty());
+    }
+
+    void saveOutOfSpaceKeepsTheOldFile()
+    {
+        const QString target = path("old.SUG");
+        PlainFont old;
+        drawSample(old.table());
+        writeSugFile(old.table(), target);
+        const QByteArray oldBytes = fileBytes(target);
+
+        const int status = runInChild([&] {
+            limitFileSize(1000);
+            PlainFont font; // differs from the old one
+            try {
+                writeSugFile(font.table(), target);
+            } catch (const FileError &error) {
+                return error.reason().contains("File too large") ? 0 : 2;
+            }
+            return 1;
+        });
+        QCOMPARE(status, 0);
+        QCOMPARE(fileBytes(target), oldBytes);
+        QCOMPARE(QDir(mDir.path()).entryList({"old.SUG*"}, QDir::Files | QDir::Hidden),
+                 QStringList{"old.SUG"});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSugFile)
+#include "tst_sugfile.moc"
