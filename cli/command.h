@@ -29,5 +29,6 @@ void printFileError(const QString &path, const QString &reason);
 void writeStdout(const QByteArray &bytes);
 
 int runDump(const QStringList &args);
+int runExport(const QStringList &args);
 
 } // namespace kelvane::cli

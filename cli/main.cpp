@@ -12,6 +12,12 @@ namespace {
 const Command Commands[] = {
     {"dump", "dump FONT.SUG                 print every glyph as text ('#' lit, '.' unlit)",
      runDump},
+    {"export",
+     "export [--format FMT] FONT.SUG OUTPUT\n"
+     "                                write the font as source code. FMT: asm-lsb, asm-msb, c,\n"
+     "                                inc, pas or 1..5; by default from OUTPUT's extension\n"
+     "                                (.asm .c .inc .pas). A name without extension gets one",
+     runExport},
 };
 
 void printHelp(std::FILE *stream)

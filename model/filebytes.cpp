@@ -30,7 +30,9 @@ private:
 
 void requireRegularFile(const QString &path, int fd)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0)
         throw FileError::fromErrno(path);
     if (S_ISDIR(info.st_mode))
@@ -119,7 +121,9 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
     // Not QSaveFile: it commits a file cut short when a write stops part-way (RLIMIT_FSIZE).
     const QByteArray target = QFile::encodeName(path);
-    struct stat existing {};
+    struct stat existing
+    {
+    };
     const bool exists = ::stat(target.constData(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
         throw FileError::fromErrno(path, EISDIR);

@@ -10,9 +10,18 @@ inline constexpr int GlyphCount = 256;
 
 // Grid cells: header row and column 0, glyph cells 1..16. Going down a column steps the code
 // by 1, going right along a row steps it by 16.
-constexpr int codeColumn(int code) { return code / 16 + 1; }
-constexpr int codeRow(int code) { return code % 16 + 1; }
-constexpr int cellCode(int column, int row) { return (column - 1) * 16 + (row - 1); }
+constexpr int codeColumn(int code)
+{
+    return code / 16 + 1;
+}
+constexpr int codeRow(int code)
+{
+    return code % 16 + 1;
+}
+constexpr int cellCode(int column, int row)
+{
+    return (column - 1) * 16 + (row - 1);
+}
 
 // The 256 glyphs by character code. The entries refer to glyphs held elsewhere (the editor's
 // glyph widgets, or a PlainFont); each is set once and never replaced, so loading a font

@@ -11,7 +11,11 @@ namespace kelvane {
 inline constexpr int SugSignatureSize = 16;
 inline constexpr int SugFileSize = SugSignatureSize + GlyphCount * Glyph::Rows; // 1808
 
-enum class LoadOutcome { Loaded, WrongFormat };
+enum class LoadOutcome
+{
+    Loaded,
+    WrongFormat
+};
 
 [[nodiscard]] QByteArray encodeSug(const FontTable &font);
 // Sets the dots of every glyph from bytes, or changes nothing and says WrongFormat. Bytes

@@ -56,9 +56,8 @@ private slots:
         QCOMPARE(lines.size(), 256 * 8 + 1); // the last line ends with a newline too
         QCOMPARE(lines[0], QByteArray("0x00"));
         QCOMPARE(lines[1], QByteArray("#####"));
-        QCOMPARE(lines.mid(0x46 * 8, 8),
-                 QByteArrayList({"0x46", "#####", "#....", "#....", "####.", "#....", "#....",
-                                 "#...."}));
+        QCOMPARE(lines.mid(0x46 * 8, 8), QByteArrayList({"0x46", "#####", "#....", "#....", "####.",
+                                                         "#....", "#....", "#...."}));
         QCOMPARE(lines[0xFF * 8], QByteArray("0xFF"));
     }
 
@@ -71,8 +70,9 @@ private slots:
         const QString bad = mDir.filePath("bad.SUG");
         QTest::newRow("missing") << QStringList{"dump", missing} << 1
                                  << "kelvane-cli: " + missing + ": No such file or directory\n";
-        QTest::newRow("wrong format") << QStringList{"dump", bad} << 1
-                                      << "kelvane-cli: " + bad + ": not a font file (wrong format)\n";
+        QTest::newRow("wrong format")
+            << QStringList{"dump", bad} << 1
+            << "kelvane-cli: " + bad + ": not a font file (wrong format)\n";
         QTest::newRow("directory") << QStringList{"dump", mDir.path()} << 1
                                    << "kelvane-cli: " + mDir.path() + ": Is a directory\n";
         QTest::newRow("no file") << QStringList{"dump"} << 2 << "";

@@ -30,7 +30,8 @@ inline QString glyphToArt(const Glyph &glyph)
 }
 
 inline constexpr GlyphArt LetterA = {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
-inline constexpr GlyphArt TopLeftOnly = {"#....", ".....", ".....", ".....", ".....", ".....", "....."};
+inline constexpr GlyphArt TopLeftOnly = {"#....", ".....", ".....", ".....",
+                                         ".....", ".....", "....."};
 inline constexpr GlyphArt LetterF = {"#####", "#....", "#....", "####.", "#....", "#....", "#...."};
 inline constexpr GlyphArt Empty = {".....", ".....", ".....", ".....", ".....", ".....", "....."};
 

@@ -1,0 +1,26 @@
+// The floor for startup_editor: a bare window that shows one Japanese label in the same font,
+// painted once, then exit.
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    kelvane::installFontSubstitutions();
+    QLabel label(QStringLiteral("ファイル(&F) 新規ファイル"));
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    label.setFont(font);
+    label.resize(645, 657);
+    label.show();
+    QTimer::singleShot(0, &app, [&] {
+        label.repaint();
+        app.quit();
+    });
+    return app.exec();
+}

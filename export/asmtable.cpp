@@ -1,0 +1,62 @@
+#include "export/sourcewriters.h"
+
+#include "export/asciiline.h"
+#include "export/digitforms.h"
+#include "export/packing.h"
+#include "export/textfilewriter.h"
+
+namespace kelvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using RowPacking = quint8 (*)(const Glyph &glyph, quint8 indexy);
+
+// "\tdb\t00011111B,00010000B,00010000B,00011110B,00010000B,00010000B,00010000B\t; 046h"
+// The packing is a template argument so that it is inlined: it runs seven times a line.
+template <RowPacking rowByte> AsciiLine entryLine(const Glyph &glyph, quint8 code)
+{
+    AsciiLine line;
+    line << "\tdb\t"_L1;
+    for (quint8 indexy = 0; indexy < Glyph::Rows; ++indexy) {
+        if (indexy > 0)
+            line << ',';
+        line << binaryDigits(rowByte(glyph, indexy)) << 'B';
+    }
+    line << "\t; "_L1 << hex3(code) << 'h';
+    return line;
+}
+
+// The two tables differ only in the header's last word and the row packing.
+template <RowPacking rowByte>
+void writeAsmTable(const FontTable &font, const QString &path, QStringView header)
+{
+    TextFileWriter file(path);
+    file.writeLine(u"");
+    file.writeLine(header);
+    file.writeLine(u"");
+    file.writeLine(u"");
+    for (int code = 0; code < GlyphCount; ++code)
+        file.writeLine(entryLine<rowByte>(font.glyph(code), quint8(code)));
+    file.close();
+}
+
+} // namespace
+
+// U+3000, the ideographic space, follows "出力".
+void ASM_SrcOut_lsb(const FontTable &font, const QString &path)
+{
+    writeAsmTable<rowByteLsb>(font, path,
+                              u"; ASM DATA 出力\u3000"
+                              u"0 BIT目 LSB");
+}
+
+void ASM_SrcOut_msb(const FontTable &font, const QString &path)
+{
+    writeAsmTable<rowByteMsb>(font, path,
+                              u"; ASM DATA 出力\u3000"
+                              u"0 BIT目 MSB");
+}
+
+} // namespace kelvane

@@ -1,0 +1,25 @@
+#include "ui/errorreport.h"
+
+#include "model/fileerror.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+namespace kelvane {
+
+void reportErrors(QWidget *parent, const std::function<void()> &command)
+{
+    QString message;
+    try {
+        command();
+        return;
+    } catch (const FileError &error) {
+        message = error.message();
+    } catch (const std::exception &error) {
+        message = QString::fromLocal8Bit(error.what());
+    }
+    QMessageBox::critical(parent, QStringLiteral("Kelvane"), message);
+}
+
+} // namespace kelvane

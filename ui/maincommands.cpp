@@ -1,0 +1,183 @@
+// The main window's menus, the cell popup and the commands they run.
+#include "ui/mainform.h"
+
+#include "controls/segdot.h"
+#include "export/exportfilters.h"
+#include "ui/errorreport.h"
+#include "ui/stringgrid.h"
+#include "ui/version.h"
+
+#include <QFileDialog>
+#include <QMenuBar>
+
+#include <memory>
+
+namespace kelvane {
+
+void TMainForm::createMainMenu()
+{
+    MainMenu = menuBar();
+    createFileMenu();
+    createEditMenu();
+    createHiddenAndHelpMenus();
+}
+
+// Every command runs inside the error report, so a failed file operation is shown and the
+// editor goes on. The hint is kept on the item; nothing displays it.
+QAction *TMainForm::addCommand(QMenu *menu, const QString &caption, const QString &hint,
+                               void (TMainForm::*handler)())
+{
+    QAction *item = menu->addAction(caption);
+    item->setProperty("Hint", hint);
+    connect(item, &QAction::triggered, this,
+            [this, handler] { reportErrors(this, [this, handler] { (this->*handler)(); }); });
+    return item;
+}
+
+void TMainForm::createFileMenu()
+{
+    FileMenu = MainMenu->addMenu(QStringLiteral("ファイル(&F)"));
+    FileOpenItem = addCommand(FileMenu, QStringLiteral("開く(&O)..."),
+                              QStringLiteral("既存のファイルを開きます"), &TMainForm::FileOpen);
+    FileSaveAsItem =
+        addCommand(FileMenu, QStringLiteral("名前をつけて保存(&A)..."),
+                   QStringLiteral("ファイルを別の名前をつけて保存します"), &TMainForm::FileSaveAs);
+    outsrc =
+        addCommand(FileMenu, QStringLiteral("ソース出力(&S)"), QString(), &TMainForm::outsrcClick);
+    FileMenu->addSeparator();
+    N2 = FileMenu->addAction(QStringLiteral("印刷プレビュー"));
+    N2->setVisible(false);
+    FilePrintItem = addCommand(FileMenu, QStringLiteral("印刷(&P)..."),
+                               QStringLiteral("ファイルを印刷します"), &TMainForm::FilePrint);
+    FilePrintSetupItem =
+        addCommand(FileMenu, QStringLiteral("プリンタの設定(&R)..."),
+                   QStringLiteral("プリンタの設定を変更します"), &TMainForm::FilePrintSetup);
+    FileMenu->addSeparator();
+    FileExitItem =
+        addCommand(FileMenu, QStringLiteral("終了(&X)"),
+                   QStringLiteral("このアプリケーションを終了します"), &TMainForm::FileExit);
+}
+
+void TMainForm::createEditMenu()
+{
+    EditMenu = MainMenu->addMenu(QStringLiteral("編集(&E)"));
+    EditCopyItem = addCommand(EditMenu, QStringLiteral("コピー(&C)"),
+                              QStringLiteral("選択された項目をクリップボードへコピーします"),
+                              &TMainForm::EditCopy);
+    EditCopyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    EditPasteItem =
+        addCommand(EditMenu, QStringLiteral("貼り付け(&P)"),
+                   QStringLiteral("クリップボードの内容を貼り付けます"), &TMainForm::EditPaste);
+    EditPasteItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+}
+
+// C1 stands between Edit and About and stays hidden, like N2.
+void TMainForm::createHiddenAndHelpMenus()
+{
+    C1 = MainMenu->addMenu(QStringLiteral("設定(&C)"));
+    C1->menuAction()->setCheckable(true);
+    C1->menuAction()->setChecked(true);
+    C1->menuAction()->setVisible(false);
+    BITc1 = C1->addAction(QStringLiteral("BIT位置設定(&c)"));
+    HelpMenu = MainMenu->addMenu(QStringLiteral("About(&H)"));
+    HelpAboutItem =
+        addCommand(HelpMenu, QStringLiteral("バージョン情報(&A)..."),
+                   QStringLiteral("プログラムの情報を表示します"), &TMainForm::HelpAbout);
+}
+
+void TMainForm::PopUpMenuCreateset()
+{
+    PopupMenu = new QMenu(this);
+    const struct
+    {
+        const char *caption;
+        void (TMainForm::*handler)();
+    } items[] = {
+        {"全点灯", &TMainForm::AllShapeTurnOn},    {"全消灯", &TMainForm::AllShapeTurnOff},
+        {"編集", &TMainForm::StringGrid1DblClick}, {"コピー", &TMainForm::AllShapeCopy},
+        {"貼り付け", &TMainForm::AllShapePaset},
+    };
+    for (const auto &item : items)
+        connect(PopupMenu->addAction(QString::fromUtf8(item.caption)), &QAction::triggered, this,
+                item.handler);
+}
+
+// The position inside the grid is added to the window's outer corner as it is, so the menu
+// opens right of the pointer and higher than it.
+void TMainForm::StringGrid1ContextPopup(QPoint MousePos, bool &)
+{
+    mLastMouse = MousePos;
+    const QRect outer = frameGeometry();
+    PopupMenu->popup(QPoint(MousePos.x() + outer.left() + 20, MousePos.y() + outer.top()));
+}
+
+Glyph *TMainForm::selectedGlyphAgain()
+{
+    if (mSelRow < 1 || mSelCol < 1 || mSelRow > 16 || mSelCol > 16)
+        return nullptr;
+    SimpleSet(mSelCol, mSelRow);
+    return &mFontTable.glyph(cellCode(mSelCol, mSelRow));
+}
+
+void TMainForm::AllShapeTurnOn()
+{
+    if (Glyph *glyph = selectedGlyphAgain())
+        AllShapePropSet(*glyph, true);
+}
+
+void TMainForm::AllShapeTurnOff()
+{
+    if (Glyph *glyph = selectedGlyphAgain())
+        AllShapePropSet(*glyph, false);
+}
+
+void TMainForm::AllShapeCopy()
+{
+    if (Glyph *glyph = selectedGlyphAgain())
+        AllShapePropCopy(CopyShape->glyph(), *glyph);
+}
+
+void TMainForm::AllShapePaset()
+{
+    if (Glyph *glyph = selectedGlyphAgain())
+        AllShapePropCopy(*glyph, CopyShape->glyph());
+}
+
+void TMainForm::EditCopy()
+{
+    AllShapeCopy();
+}
+
+void TMainForm::EditPaste()
+{
+    AllShapePaset();
+}
+
+void TMainForm::FileExit()
+{
+    close();
+}
+
+void TMainForm::HelpAbout()
+{
+    std::unique_ptr<TAboutBox> box(new TAboutBox(this));
+    AboutBox = box.get();
+    box->exec();
+    AboutBox = nullptr;
+}
+
+// The format follows from the filter index alone; a name without an extension gets the
+// format's, and the dialog keeps the completed name for the next export.
+void TMainForm::outsrcClick()
+{
+    if (SaveDialog1()->exec() != QDialog::Accepted)
+        return;
+    const int filterIndex =
+        SaveDialog1()->nameFilters().indexOf(SaveDialog1()->selectedNameFilter()) + 1;
+    const QString fileName =
+        completedFileName(SaveDialog1()->selectedFiles().value(0), filterIndex);
+    SaveDialog1()->selectFile(fileName);
+    exportSource(mFontTable, fileName, filterIndex);
+}
+
+} // namespace kelvane

@@ -1,0 +1,299 @@
+#include "ui/mainform.h"
+
+#include "controls/segdot.h"
+#include "export/exportfilters.h"
+#include "model/sugfile.h"
+#include "ui/errorreport.h"
+#include "ui/fselect.h"
+#include "ui/stringgrid.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileDialog>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QStatusBar>
+
+#include <memory>
+
+namespace kelvane {
+
+namespace {
+
+constexpr int GridSize = 17; // a header row and column, then 16 x 16 glyph cells
+const QString FontFilter = QStringLiteral("USEGFONT IMEAGE FILES(*.SUG)|*.SUG|ALLFILES(*.*)|*.*");
+
+QString hexDigits(int value, int width)
+{
+    return QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
+}
+
+// A filter string of label|pattern pairs as Qt name filters: the label as shown, with the
+// pattern that really filters in brackets after it.
+QStringList nameFilters(const QString &filter)
+{
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return filters;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
+{
+    createComponents();
+    FormCreate();
+}
+
+void TMainForm::createComponents()
+{
+    auto *client = new QWidget(this);
+    client->setFixedSize(645, 657);
+    setCentralWidget(client);
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    setFont(font);
+
+    CopyShape = new TSEGDOT(client); // the copy buffer; the grid lies over it
+    CopyShape->move(496, 104);
+    StatusLine = new QStatusBar(client);
+    StatusLine->setSizeGripEnabled(false);
+    StatusLine->setGeometry(0, 631, 645, 26);
+    StringGrid1 = new StringGrid(GridSize, GridSize, client);
+    StringGrid1->setGeometry(4, 0, 633, 625);
+    createMainMenu();
+
+    layout()->setSizeConstraint(QLayout::SetFixedSize); // not resizable
+    move(516, 44);
+}
+
+QFileDialog *TMainForm::createFileDialog(QFileDialog *&dialog, int acceptMode,
+                                         const QString &filter)
+{
+    if (dialog)
+        return dialog;
+    dialog = new QFileDialog(this);
+    dialog->setOption(QFileDialog::DontUseNativeDialog); // the same dialog everywhere, testable
+    dialog->setAcceptMode(QFileDialog::AcceptMode(acceptMode));
+    dialog->setFileMode(acceptMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                              : QFileDialog::AnyFile);
+    dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive); // *.SUG also lists font.sug
+    dialog->setNameFilters(nameFilters(filter));
+    dialog->setDirectory(mDialogFolder);
+    return dialog;
+}
+
+QFileDialog *TMainForm::OpenDialog()
+{
+    return createFileDialog(mOpenDialog, QFileDialog::AcceptOpen, FontFilter);
+}
+
+QFileDialog *TMainForm::SaveDialog()
+{
+    if (mSaveDialog)
+        return mSaveDialog;
+    createFileDialog(mSaveDialog, QFileDialog::AcceptSave, FontFilter);
+    mSaveDialog->setDefaultSuffix(QStringLiteral("SUG"));
+    mSaveDialog->setWindowTitle(QStringLiteral("SAVE IMEAGE DATA"));
+    return mSaveDialog;
+}
+
+QFileDialog *TMainForm::SaveDialog1()
+{
+    if (mSaveDialog1)
+        return mSaveDialog1;
+    createFileDialog(mSaveDialog1, QFileDialog::AcceptSave, exportFilterString());
+    mSaveDialog1->setWindowTitle(QStringLiteral("ソース出力"));
+    return mSaveDialog1;
+}
+
+void TMainForm::FormCreate()
+{
+    setWindowTitle(mTitlePrefix + QStringLiteral("[新規ファイル]"));
+    PopUpMenuCreateset();
+    setGridHeaders();
+    connect(StringGrid1, &StringGrid::DrawCell, this, &TMainForm::StringGrid1DrawCell);
+    connect(StringGrid1, &StringGrid::SelectCell, this, &TMainForm::StringGrid1SelectCell);
+    connect(StringGrid1, &StringGrid::MouseDown, this, &TMainForm::StringGrid1MouseDown);
+    connect(StringGrid1, &StringGrid::MouseMove, this, &TMainForm::StringGrid1MouseMove);
+    connect(StringGrid1, &StringGrid::DblClick, this, &TMainForm::StringGrid1DblClick);
+    connect(StringGrid1, &StringGrid::KeyDown, this, &TMainForm::StringGrid1KeyDown);
+    connect(StringGrid1, &StringGrid::ContextPopup, this, &TMainForm::StringGrid1ContextPopup);
+    createGlyphWidgets();
+    DialoginitalDir();
+    StringGrid1->setFocus(); // Enter and the arrow keys work at once
+}
+
+void TMainForm::setGridHeaders()
+{
+    StringGrid1->SetCells(0, 0, QStringLiteral("adrs"));
+    for (int c = 0; c < GridSize; ++c) {
+        StringGrid1->SetColWidths(c, 35);
+        if (c >= 1)
+            StringGrid1->SetCells(c, 0, QStringLiteral("0x") + hexDigits((c - 1) * 16, 2));
+    }
+    for (int r = 0; r < GridSize; ++r) {
+        StringGrid1->SetRowHeights(r, 35);
+        if (r >= 1)
+            StringGrid1->SetCells(0, r, QStringLiteral("0x") + hexDigits(r - 1, 2));
+    }
+    StringGrid1->SetRowHeights(0, 20);
+    StringGrid1->SetColWidths(0, 35);
+}
+
+// Column by column, so that the widgets are made in character-code order.
+void TMainForm::createGlyphWidgets()
+{
+    for (int c = 1; c < GridSize; ++c)
+        for (int r = 1; r < GridSize; ++r) {
+            TSEGDOT *shape = createGlyphWidget(c, r);
+            mGlyphWidgets[cellCode(c, r)] = shape;
+            mFontTable.setEntry(cellCode(c, r), shape->glyph());
+        }
+}
+
+TSEGDOT *TMainForm::createGlyphWidget(int c, int r)
+{
+    auto *shape = new TSEGDOT(StringGrid1);
+    const int line = StringGrid1->GridLineWidth();
+    int top = 0;
+    for (int k = 0; k < r; ++k)
+        top += StringGrid1->RowHeights(k) + line;
+    shape->resize(StringGrid1->ColWidths(c) - 10, StringGrid1->RowHeights(r) - 1);
+    shape->move(StringGrid1->ColWidths(0) + (35 + line) * (c - 1) + 5, top + 2);
+    shape->SetBrushColor(Qt::black);
+    shape->SetVisible(true);
+    connect(shape, &TSEGDOT::MouseDown, this, &TMainForm::ShapeMouseDown);
+    connect(shape, &TSEGDOT::MouseMove, this, &TMainForm::ShapeMouseMove);
+    connect(shape, &TSEGDOT::DblClick, this, &TMainForm::StringGrid1DblClick);
+    return shape;
+}
+
+void TMainForm::DialoginitalDir()
+{
+    mDialogFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    for (QFileDialog *dialog : {mSaveDialog, mSaveDialog1, mOpenDialog})
+        if (dialog)
+            dialog->setDirectory(mDialogFolder);
+}
+
+void TMainForm::StringGrid1DrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect)
+{
+    if (ARow != 0 && ACol != 0)
+        return; // the glyph widget covers a glyph cell
+    canvas.fillRect(Rect, canvas.brush());
+    canvas.drawText(Rect, Qt::AlignCenter | Qt::TextSingleLine, StringGrid1->Cells(ACol, ARow));
+}
+
+void TMainForm::SimpleSet(int Acol, int Arow)
+{
+    if (Arow < 1 || Arow > 16 || Acol < 1 || Acol > 16)
+        return;
+    mSelCol = Acol;
+    mSelRow = Arow;
+    StatusLine->showMessage(QStringLiteral("ADR [0x") + hexDigits(Acol - 1, 1) +
+                            hexDigits(Arow - 1, 1) + QLatin1Char(']'));
+}
+
+void TMainForm::StringGrid1SelectCell(int ACol, int ARow, bool &)
+{
+    SimpleSet(ACol, ARow);
+}
+
+void TMainForm::StringGrid1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
+{
+    mLastMouse = QPoint(X, Y);
+    const QPoint cell = StringGrid1->MouseCoord(X, Y);
+    SimpleSet(cell.x(), cell.y());
+}
+
+void TMainForm::StringGrid1MouseMove(Qt::KeyboardModifiers, int, int)
+{
+}
+
+void TMainForm::ShapeMouseDown(TSEGDOT *Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift,
+                               int X, int Y)
+{
+    const int gridX = X + Sender->x();
+    const int gridY = Y + Sender->y();
+    const QPoint cell = StringGrid1->MouseCoord(gridX, gridY);
+    StringGrid1->SetCol(cell.x());
+    StringGrid1->SetRow(cell.y());
+    StringGrid1MouseDown(Button, Shift, gridX, gridY);
+}
+
+void TMainForm::ShapeMouseMove(TSEGDOT *Sender, Qt::KeyboardModifiers Shift, int X, int Y)
+{
+    StringGrid1MouseMove(Shift, X + Sender->x(), Y + Sender->y());
+}
+
+void TMainForm::StringGrid1DblClick()
+{
+    StringGridMoseDownleft(mLastMouse.x(), mLastMouse.y());
+}
+
+void TMainForm::StringGridMoseDownleft(int x, int y)
+{
+    const QPoint cell = StringGrid1->MouseCoord(x, y);
+    Data_Change(cell.x(), cell.y());
+}
+
+void TMainForm::StringGrid1KeyDown(int &Key, Qt::KeyboardModifiers)
+{
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
+        Data_Change(StringGrid1->Col(), StringGrid1->Row());
+}
+
+void TMainForm::Data_Change(int Vcol, int Vrow)
+{
+    if (Vrow < 1 || Vrow > 16 || Vcol < 1 || Vcol > 16)
+        return;
+    SimpleSet(Vcol, Vrow);
+    Glyph &cell = mFontTable.glyph(cellCode(Vcol, Vrow));
+    std::unique_ptr<Tselects> dialog(new Tselects(this)); // freed however the run ends
+    selects = dialog.get();
+    AllShapePropCopy(dialog->SEGDOT1->glyph(), cell);
+    const QPoint cursor = QCursor::pos();
+    dialog->move(cursor); // the dialog's outer top-left corner at the mouse cursor
+    dialog->exec();
+    if (dialog->windowTitle() == QStringLiteral("OK"))
+        AllShapePropCopy(cell, dialog->SEGDOT1->glyph());
+    selects = nullptr;
+}
+
+void TMainForm::setCaptionFile(const QString &fileName)
+{
+    mFileName = fileName;
+    setWindowTitle(mTitlePrefix + QLatin1Char('[') + mFileName + QLatin1Char(']'));
+}
+
+void TMainForm::FileOpen()
+{
+    if (OpenDialog()->exec() != QDialog::Accepted)
+        return;
+    setCaptionFile(OpenDialog()->selectedFiles().value(0));
+    if (readSugFile(mFontTable, mFileName) == LoadOutcome::WrongFormat)
+        showWrongFormat();
+}
+
+void TMainForm::FileSaveAs()
+{
+    if (SaveDialog()->exec() != QDialog::Accepted)
+        return;
+    setCaptionFile(SaveDialog()->selectedFiles().value(0));
+    writeSugFile(mFontTable, mFileName);
+}
+
+void TMainForm::showWrongFormat()
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"),
+                    QStringLiteral("ファイルフォーマットが異なります"), QMessageBox::Cancel, this);
+    box.exec();
+}
+
+} // namespace kelvane

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "model/fonttable.h"
+#include "ui/fontsheet.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QFileDialog;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QAction;
+class QPrinter;
+
+namespace kelvane {
+
+class StringGrid;
+class TSEGDOT;
+
+// The main window: the 16 x 16 grid of glyphs with its headers, the status line and the
+// commands on the font.
+class TMainForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+    QPrinter &printer();
+
+    // The components, under their layout names.
+    TSEGDOT *CopyShape;
+    QStatusBar *StatusLine;
+    StringGrid *StringGrid1;
+    QMenuBar *MainMenu;
+    QMenu *FileMenu;
+    QAction *FileOpenItem;
+    QAction *FileSaveAsItem;
+    QAction *outsrc;
+    QAction *N2;
+    QAction *FilePrintItem;
+    QAction *FilePrintSetupItem;
+    QAction *FileExitItem;
+    QMenu *EditMenu;
+    QAction *EditCopyItem;
+    QAction *EditPasteItem;
+    QMenu *C1;
+    QAction *BITc1;
+    QMenu *HelpMenu;
+    QAction *HelpAboutItem;
+    // The cell popup menu, opened only by StringGrid1ContextPopup.
+    QMenu *PopupMenu;
+    // The file dialogs, kept by the window once made. They are made at their first use, as a
+    // file dialog costs more than the rest of the start-up.
+    QFileDialog *OpenDialog();
+    QFileDialog *SaveDialog();
+    QFileDialog *SaveDialog1();
+
+    // The 256 glyphs by character code: the glyph widgets of the grid.
+    const FontTable &fontTable() const { return mFontTable; }
+    TSEGDOT *glyphWidget(int code) const { return mGlyphWidgets[code]; }
+    int selectedColumn() const { return mSelCol; }
+    int selectedRow() const { return mSelRow; }
+    QPoint lastMousePosition() const { return mLastMouse; }
+    const QString &currentFileName() const { return mFileName; }
+
+    // The window's outer width; where no window manager draws a frame, the frame the platform
+    // would draw (3 pixels each side) is added.
+    int outerWidth() const;
+    // Prints the font sheet on the current printer.
+    void Printer_Out();
+    // The same sheet on any printer, PDF included. Throws when the job can't start.
+    void printSheet(QPrinter &printer);
+    SheetGrid sheetGrid() const;
+
+    void SimpleSet(int Acol, int Arow);
+    void Data_Change(int Vcol, int Vrow);
+    void DialoginitalDir();
+
+public slots:
+    void FileOpen();
+    void FileSaveAs();
+    void outsrcClick();
+    void FilePrint();
+    void FilePrintSetup();
+    void FileExit();
+    void EditCopy();
+    void EditPaste();
+    void HelpAbout();
+    void AllShapeTurnOn();
+    void AllShapeTurnOff();
+    void AllShapeCopy();
+    void AllShapePaset();
+
+private slots:
+    void StringGrid1DrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
+    void StringGrid1SelectCell(int ACol, int ARow, bool &CanSelect);
+    void StringGrid1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void StringGrid1MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    void ShapeMouseDown(kelvane::TSEGDOT *Sender, Qt::MouseButton Button,
+                        Qt::KeyboardModifiers Shift, int X, int Y);
+    void ShapeMouseMove(kelvane::TSEGDOT *Sender, Qt::KeyboardModifiers Shift, int X, int Y);
+    void StringGrid1DblClick();
+    void StringGrid1KeyDown(int &Key, Qt::KeyboardModifiers Shift);
+    void StringGrid1ContextPopup(QPoint MousePos, bool &Handled);
+
+private:
+    void FormCreate();
+    void createComponents();
+    QFileDialog *createFileDialog(QFileDialog *&dialog, int acceptMode, const QString &filter);
+    void createMainMenu();
+    void createFileMenu();
+    void createEditMenu();
+    void createHiddenAndHelpMenus();
+    QAction *addCommand(QMenu *menu, const QString &caption, const QString &hint,
+                        void (TMainForm::*handler)());
+    void PopUpMenuCreateset();
+    // The glyph of the selected cell, selected again; nullptr while no glyph cell is selected.
+    Glyph *selectedGlyphAgain();
+    void setGridHeaders();
+    void createGlyphWidgets();
+    TSEGDOT *createGlyphWidget(int c, int r);
+    void StringGridMoseDownleft(int x, int y);
+    void setCaptionFile(const QString &fileName);
+    void showWrongFormat();
+
+    const QString mTitlePrefix = QStringLiteral("Kelvane ");
+    QString mDialogFolder;
+    QFileDialog *mOpenDialog = nullptr;
+    QFileDialog *mSaveDialog = nullptr;
+    QFileDialog *mSaveDialog1 = nullptr;
+    QString mFileName;
+    int mSelCol = 0;
+    int mSelRow = 0;
+    QPoint mLastMouse{0, 0};
+    FontTable mFontTable;
+    TSEGDOT *mGlyphWidgets[GlyphCount] = {};
+    // Made at the first print or setup, so that start-up does not wait for the print system;
+    // it keeps the choices of the setup dialog for the next print.
+    std::unique_ptr<QPrinter> mPrinter;
+};
+
+} // namespace kelvane

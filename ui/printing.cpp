@@ -1,0 +1,76 @@
+// Printing the font sheet from the main window.
+#include "ui/mainform.h"
+
+#include "ui/stringgrid.h"
+
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <stdexcept>
+
+namespace kelvane {
+
+TMainForm::~TMainForm() = default;
+
+QPrinter &TMainForm::printer()
+{
+    if (!mPrinter)
+        mPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *mPrinter;
+}
+
+int TMainForm::outerWidth() const
+{
+    const int outer = frameGeometry().width();
+    return outer > width() ? outer : width() + 2 * 3;
+}
+
+SheetGrid TMainForm::sheetGrid() const
+{
+    SheetGrid grid;
+    for (int c = 0; c < StringGrid1->ColCount(); ++c) {
+        grid.colWidths << StringGrid1->ColWidths(c);
+        grid.colHeaders << StringGrid1->Cells(c, 0);
+    }
+    for (int k = 0; k < StringGrid1->RowCount(); ++k) {
+        grid.rowHeights << StringGrid1->RowHeights(k);
+        grid.rowHeaders << StringGrid1->Cells(0, k);
+    }
+    return grid;
+}
+
+void TMainForm::FilePrint()
+{
+    QPrintDialog dialog(&printer(), this);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    if (dialog.exec() == QDialog::Accepted)
+        Printer_Out();
+}
+
+// The choices made here (paper, orientation) apply to the next print; nothing is printed.
+void TMainForm::FilePrintSetup()
+{
+    QPageSetupDialog dialog(&printer(), this);
+    dialog.exec();
+}
+
+void TMainForm::Printer_Out()
+{
+    printSheet(printer());
+}
+
+void TMainForm::printSheet(QPrinter &target)
+{
+    target.setDocName(QStringLiteral("Kelvane"));
+    QPainter canvas;
+    if (!canvas.begin(&target))
+        throw std::runtime_error("The printer could not start the print job.");
+    drawFontSheet(canvas, sheetGrid(), mFontTable, outerWidth(), target.width(), target.height());
+    canvas.end();
+}
+
+} // namespace kelvane
