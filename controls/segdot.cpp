@@ -200,8 +200,8 @@ void TSEGDOT::mouseReleaseEvent(QMouseEvent *event)
 
 void TSEGDOT::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    mousePressEvent(event);
     emit DblClick(this);
+    mousePressEvent(event);
 }
 
 } // namespace kelvane

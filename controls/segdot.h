@@ -59,7 +59,8 @@ public slots:
 
 signals:
     // A press in the widget's own coordinates. The second press of a double-click arrives as
-    // a press too, before DblClick, so that every press is seen.
+    // a press too, right after DblClick: every press is seen, and a DblClick handler still
+    // finds the position of the first press.
     void MouseDown(kelvane::TSEGDOT *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                    int x, int y);
     // A move over the widget, or anywhere while a button pressed on it is held.

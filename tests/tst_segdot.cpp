@@ -102,6 +102,13 @@ QImage blankPage(QSize size)
 
 // The parent: it paints its own colour, so wherever the glyph draws nothing the backdrop shows.
 // It counts the mouse events that reach it past the glyph.
+enum MouseAction
+{
+    Press,
+    DoubleClick,
+    Move
+};
+
 // What the platform sends for a double-click. (QTest::mouseDClick alone sends the third event
 // only and leaves the button held.)
 void doubleClick(QWidget *widget, QPoint at)
@@ -454,11 +461,11 @@ private slots:
     void invisibleTakesTheMouse_data()
     {
         QTest::addColumn<int>("action");
-        QTest::addColumn<QStringList>("signals_");
-        QTest::newRow("press") << 0 << QStringList{"down right+shift 7,9"};
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("press") << int(Press) << QStringList{"down right+shift 7,9"};
         QTest::newRow("double-click")
-            << 1 << QStringList{"down left 7,9", "down left 7,9", "dblclick"};
-        QTest::newRow("move") << 2 << QStringList{"move 11,13"};
+            << int(DoubleClick) << QStringList{"down left 7,9", "dblclick", "down left 7,9"};
+        QTest::newRow("move") << int(Move) << QStringList{"move 11,13"};
     }
 
     // Visible false hides the drawing only: the widget keeps its bounds and the mouse, and
@@ -466,7 +473,7 @@ private slots:
     void invisibleTakesTheMouse()
     {
         QFETCH(int, action);
-        QFETCH(QStringList, signals_);
+        QFETCH(QStringList, expected);
         Stage stage({25, 34});
         stage.glyph.SetVisible(false);
         QVERIFY(stage.show());
@@ -490,13 +497,13 @@ private slots:
             log << QString("move %1,%2").arg(x).arg(y);
         });
 
-        if (action == 0)
+        if (action == Press)
             QTest::mouseClick(glyph, Qt::RightButton, Qt::ShiftModifier, QPoint(7, 9));
-        else if (action == 1)
+        else if (action == DoubleClick)
             doubleClick(glyph, QPoint(7, 9));
         else
             QTest::mouseMove(glyph, QPoint(11, 13));
-        QTRY_COMPARE(log, signals_);
+        QTRY_COMPARE(log, expected);
         QCOMPARE(stage.backdrop.mouseEvents, 0);
     }
 };
