@@ -21,6 +21,9 @@ struct Command
     const char *name;
     const char *synopsis;
     int (*run)(const QStringList &args);
+    // The sheet is drawn by the editor's widgets: such a command runs in a QApplication, on
+    // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+    bool drawsWidgets = false;
 };
 
 // Prints "kelvane-cli: PATH: reason" on stderr.
@@ -30,5 +33,6 @@ void writeStdout(const QByteArray &bytes);
 
 int runDump(const QStringList &args);
 int runExport(const QStringList &args);
+int runSheet(const QStringList &args);
 
 } // namespace kelvane::cli

@@ -1,9 +1,13 @@
 #include "cli/command.h"
 
-#include <QCoreApplication>
+#include "ui/fonts.h"
+
+#include <QApplication>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
+#include <memory>
 
 namespace kelvane::cli {
 
@@ -18,6 +22,11 @@ const Command Commands[] = {
      "                                inc, pas or 1..5; by default from OUTPUT's extension\n"
      "                                (.asm .c .inc .pas). A name without extension gets one",
      runExport},
+    {"sheet",
+     "sheet FONT.SUG OUTPUT [--paper A4|Letter] [--landscape] [--dpi N] [--form-width N]\n"
+     "                                draw the one-page font sheet as OUTPUT.pdf or a page\n"
+     "                                image OUTPUT.png (default A4 portrait, 600 dpi, 651)",
+     runSheet, true},
 };
 
 void printHelp(std::FILE *stream)
@@ -48,8 +57,35 @@ const Command *findCommand(const QString &name)
 
 } // namespace
 
-int run(QStringList args)
+// Runs a command inside the kind of application it needs.
+int runCommand(const Command &command, const QStringList &args, int argc, char *argv[])
 {
+    std::unique_ptr<QCoreApplication> app;
+    if (command.drawsWidgets) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // Qt's notes about the session (no runtime folder and the like) are not ours to print.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &) {
+            if (type == QtFatalMsg)
+                std::abort();
+        });
+        app = std::make_unique<QApplication>(argc, argv);
+        installFontSubstitutions();
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    try {
+        return command.run(args);
+    } catch (const UsageError &error) {
+        return usageError(error.message);
+    }
+}
+
+int run(int argc, char *argv[])
+{
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
     if (args.isEmpty())
         return usageError(QStringLiteral("no command given"));
     const QString name = args.takeFirst();
@@ -61,17 +97,12 @@ int run(QStringList args)
     const Command *command = findCommand(name);
     if (!command)
         return usageError(QStringLiteral("unknown command '%1'").arg(name));
-    try {
-        return command->run(args);
-    } catch (const UsageError &error) {
-        return usageError(error.message);
-    }
+    return runCommand(*command, args, argc, argv);
 }
 
 } // namespace kelvane::cli
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    return kelvane::cli::run(app.arguments().mid(1));
+    return kelvane::cli::run(argc, argv);
 }

@@ -2,6 +2,8 @@
 #include "tests/support/glyphart.h"
 
 #include <QFile>
+#include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -97,6 +99,71 @@ private slots:
             QCOMPARE(QString::fromLocal8Bit(result.err), message);
         else
             QVERIFY(result.err.contains("kelvane-cli --help"));
+    }
+
+    void sheetAsPdfAndPng()
+    {
+        PlainFont font;
+        const QString fontPath = mDir.filePath("sheet.SUG");
+        writeSugFile(font.table(), fontPath);
+
+        const QString pdfPath = mDir.filePath("sheet.pdf");
+        QCOMPARE(runCli({"sheet", fontPath, pdfPath}).exitCode, 0);
+        QFile pdf(pdfPath);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray bytes = pdf.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page>") +
+                     bytes.count("/Type /Page/"),
+                 1);
+
+        const QString pngPath = mDir.filePath("sheet.png");
+        const CliResult result = runCli({"sheet", fontPath, pngPath});
+        QCOMPARE(result.exitCode, 0);
+        QVERIFY(result.err.isEmpty());
+        QImageReader::setAllocationLimit(0); // a 600 dpi page is above Qt's default limit
+        const QImage page(pngPath);
+        QVERIFY(qAbs(page.width() - 4960) <= 2 && qAbs(page.height() - 7016) <= 2);
+        // The lines of the A4 sheet at 600 dpi: the outer ones 6 wide, the second ones 4.
+        const auto darkRun = [&](int x, int y, bool down) {
+            int run = 0;
+            for (int d = -8; d <= 8; ++d)
+                run += qGray(page.pixel(down ? x : x + d, down ? y + d : y)) < 128;
+            return run;
+        };
+        QCOMPARE(darkRun(2000, 200, true), 6);
+        QCOMPARE(darkRun(2000, 359, true), 4);
+        QCOMPARE(darkRun(2000, 4695, true), 6);
+        QCOMPARE(darkRun(100, 3000, false), 6);
+        QCOMPARE(darkRun(361, 3000, false), 4);
+        QCOMPARE(darkRun(4537, 3000, false), 6);
+        QVERIFY(qGray(page.pixel(399, 394)) < 128); // dot [0, 0] of glyph 0x00
+    }
+
+    void sheetFailures_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        const QString font = mDir.filePath("sheet.SUG");
+        QTest::newRow("no such folder")
+            << QStringList{"sheet", font, mDir.filePath("no/x.png")} << 1;
+        QTest::newRow("not a font")
+            << QStringList{"sheet", "/dev/null", mDir.filePath("x.png")} << 1;
+        QTest::newRow("other type") << QStringList{"sheet", font, mDir.filePath("x.jpg")} << 2;
+        QTest::newRow("bad paper") << QStringList{"sheet", font, "x.pdf", "--paper", "A3"} << 2;
+        QTest::newRow("bad dpi") << QStringList{"sheet", font, "x.pdf", "--dpi", "-5"} << 2;
+    }
+
+    void sheetFailures()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        PlainFont font;
+        writeSugFile(font.table(), mDir.filePath("sheet.SUG"));
+        const CliResult result = runCli(args);
+        QCOMPARE(result.exitCode, exitCode);
+        QVERIFY(result.err.startsWith("kelvane-cli: "));
+        QVERIFY(!QFile::exists(mDir.filePath("x.png")) && !QFile::exists("x.pdf"));
     }
 
     void helpListsTheCommands()
