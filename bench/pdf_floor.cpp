@@ -1,6 +1,6 @@
 // The floor for `kelvane-cli sheet FONT OUTPUT.pdf`: a one-page PDF with one line, through
 // QPdfWriter, as a whole process:
-//   hyperfine -N 'build/bench/pdf_floor /tmp/floor.pdf' \
+//   hyperfine -N 'build/bench/pdf_floor /tmp/floor.pdf'
 //                'build/cli/kelvane-cli sheet font.SUG /tmp/sheet.pdf'
 #include <QGuiApplication>
 #include <QPageSize>
