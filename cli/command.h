@@ -34,5 +34,13 @@ void writeStdout(const QByteArray &bytes);
 int runDump(const QStringList &args);
 int runExport(const QStringList &args);
 int runSheet(const QStringList &args);
+int runLoad(const QStringList &args);
+int runImportBdf(const QStringList &args);
+int runExportBdf(const QStringList &args);
+int runImportRaw(const QStringList &args);
+int runExportRaw(const QStringList &args);
+int runImport(const QStringList &args);
+int runVerify(const QStringList &args);
+int runDiff(const QStringList &args);
 
 } // namespace kelvane::cli

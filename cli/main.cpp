@@ -27,6 +27,38 @@ const Command Commands[] = {
      "                                draw the one-page font sheet as OUTPUT.pdf or a page\n"
      "                                image OUTPUT.png (default A4 portrait, 600 dpi, 651)",
      runSheet, true},
+    {"load", "load TEXT OUTPUT.SUG          make a font of text in the form that dump prints",
+     runLoad},
+    {"import-bdf",
+     "import-bdf [--crop] FONT.bdf OUTPUT.SUG\n"
+     "                                read a BDF font; --crop drops lit pixels outside 5 x 7",
+     runImportBdf},
+    {"export-bdf",
+     "export-bdf FONT.SUG OUTPUT.bdf\n"
+     "                                write the font as a 5 x 7 BDF font",
+     runExportBdf},
+    {"import-raw",
+     "import-raw [--layout rows|columns] [--bits lsb|msb] [--bytes 7|8] [--crop] DUMP OUTPUT.SUG\n"
+     "                                read a ROM dump of 256 glyphs (default rows, lsb, 8).\n"
+     "                                rows: a byte a row, lsb has the leftmost dot in bit 4,\n"
+     "                                msb in bit 0; columns: a byte a column, lsb has the top\n"
+     "                                dot in bit 0, msb in bit 7 (--bytes 5 allowed too).\n"
+     "                                Dots outside 5 x 7 must be 0 unless --crop",
+     runImportRaw},
+    {"export-raw",
+     "export-raw [--layout rows|columns] [--bits lsb|msb] [--bytes 7|8] FONT.SUG DUMP\n"
+     "                                write the font as a ROM dump, as import-raw reads it",
+     runExportRaw},
+    {"import", "import FILE OUTPUT.SUG        read back a file in any of the five export formats",
+     runImport},
+    {"verify",
+     "verify FONT.SUG EXPORTED      check that an exported file holds the font's dots;\n"
+     "                                exit 1 with the differing codes listed",
+     runVerify},
+    {"diff",
+     "diff A.SUG B.SUG              draw the glyphs that differ side by side;\n"
+     "                                exit 1 when any do",
+     runDiff},
 };
 
 void printHelp(std::FILE *stream)
@@ -36,7 +68,8 @@ void printHelp(std::FILE *stream)
                stream);
     for (const Command &command : Commands)
         std::fprintf(stream, "  %s\n", command.synopsis);
-    std::fputs("\nexit status: 0 done, 1 a file could not be read or written, 2 usage error\n",
+    std::fputs("\nexit status: 0 done, 1 a file could not be read or written (or verify and diff\n"
+               "found differences), 2 usage error\n",
                stream);
 }
 

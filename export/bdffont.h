@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/fontreading.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+
+namespace kelvane {
+
+// The font as an X11 BDF 2.1 font: a 5 x 7 cell on the baseline (FONT_ASCENT 7,
+// FONT_DESCENT 0), one glyph per code 0..255 with its code as ENCODING, advancing 6 pixels so
+// that text keeps the display's one-column gap.
+[[nodiscard]] QByteArray fontToBdf(const FontTable &font);
+
+// Reads a BDF font. Bitmap row i, column j of a glyph lands in cell column xoff + j and cell
+// row FONT_ASCENT - (yoff + height) + i, from its BBX; codes come from ENCODING, and glyphs
+// with codes outside 0..255 are skipped. Codes without a glyph stay unlit. A lit pixel outside
+// the 5 x 7 cell is an error naming the glyph, or is dropped when crop is set.
+[[nodiscard]] FontReading bdfToFont(QByteArrayView bytes, bool crop);
+
+} // namespace kelvane
