@@ -42,5 +42,8 @@ int runExportRaw(const QStringList &args);
 int runImport(const QStringList &args);
 int runVerify(const QStringList &args);
 int runDiff(const QStringList &args);
+int runPreview(const QStringList &args);
+int runCgram(const QStringList &args);
+int runImportSheet(const QStringList &args);
 
 } // namespace kelvane::cli

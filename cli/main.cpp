@@ -59,6 +59,30 @@ const Command Commands[] = {
      "diff A.SUG B.SUG              draw the glyphs that differ side by side;\n"
      "                                exit 1 when any do",
      runDiff},
+    {"preview",
+     "preview [--ascii] FONT.SUG [OUTPUT.png] [--lines TEXT]... [--size COLSxROWS]\n"
+     "                                [--scale N] [--style green|blue|mono]\n"
+     "                                show TEXT as a character display shows it, one --lines\n"
+     "                                a display line (default 16x2, scale 4: a dot 4 pixels,\n"
+     "                                green). TEXT's bytes are codes; \\xNN any code, \\\\ the\n"
+     "                                backslash. Longer lines are cut at the display width.\n"
+     "                                --ascii prints the screen to stdout instead of OUTPUT,\n"
+     "                                '#' lit, '.' unlit",
+     runPreview},
+    {"cgram",
+     "cgram FONT.SUG CODE... [--format c|asm|pas]\n"
+     "                                print up to 8 glyphs (CODE 65 or 0x41) as the 5 x 8\n"
+     "                                CGRAM patterns of a character display, with a routine\n"
+     "                                that loads them (C, Z80 assembler or Pascal; default c)",
+     runCgram},
+    {"import-sheet",
+     "import-sheet [--pitch N|WxH] [--form-width N] IMAGE OUTPUT.SUG\n"
+     "                                read a font from an image of 16 x 16 glyphs, dark = lit:\n"
+     "                                a PNG of sheet (drawn with --form-width, default 651),\n"
+     "                                a preview of a 16x16 display whose line n holds codes\n"
+     "                                16n..16n+15, or with --pitch a plain grid of cells that\n"
+     "                                size from the top left, a pixel a dot, codes along rows",
+     runImportSheet},
 };
 
 void printHelp(std::FILE *stream)

@@ -1,9 +1,11 @@
 #include "cli/command.h"
 
 #include "cli/fontinput.h"
+#include "model/filebytes.h"
 #include "model/fileerror.h"
 #include "ui/fontsheet.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPageSize>
 #include <QPainter>
@@ -78,9 +80,14 @@ QSize pagePixels(const SheetOptions &options)
     return options.landscape ? size.transposed() : size;
 }
 
+// Made in memory, then written all or nothing: Qt's own file writing loses the OS's reason
+// when a write fails (a full disk even passed unnoticed for the PDF).
 void writePdf(const SheetOptions &options, const FontTable &font)
 {
-    QPdfWriter pdf(options.outputPath);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly); // QPdfWriter writes to a device it is given as it is
+    QPdfWriter pdf(&buffer);
     pdf.setTitle(QStringLiteral("Kelvane"));
     pdf.setResolution(options.dpi);
     pdf.setPageLayout(QPageLayout(
@@ -88,10 +95,11 @@ void writePdf(const SheetOptions &options, const FontTable &font)
         options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
     QPainter canvas;
     if (!canvas.begin(&pdf))
-        throw FileError::fromErrno(options.outputPath);
+        throw FileError(options.outputPath, QStringLiteral("could not start the PDF"));
     drawFontSheet(canvas, defaultSheetGrid(), font, options.formWidth, pdf.width(), pdf.height());
     if (!canvas.end())
-        throw FileError(options.outputPath, QStringLiteral("could not write the PDF"));
+        throw FileError(options.outputPath, QStringLiteral("could not make the PDF"));
+    writeFileAtomically(options.outputPath, bytes);
 }
 
 void writePng(const SheetOptions &options, const FontTable &font)
@@ -109,8 +117,11 @@ void writePng(const SheetOptions &options, const FontTable &font)
         drawFontSheet(canvas, defaultSheetGrid(), font, options.formWidth, size.width(),
                       size.height());
     }
-    if (!page.save(options.outputPath, "PNG"))
-        throw FileError::fromErrno(options.outputPath);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!page.save(&buffer, "PNG"))
+        throw FileError(options.outputPath, QStringLiteral("could not make the PNG"));
+    writeFileAtomically(options.outputPath, bytes);
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "export/textfilewriter.h"
 
+#include "model/filebytes.h"
 #include "model/fileerror.h"
 
 #include <QFile>
 
-#include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,20 +16,6 @@ namespace {
 // Lines are gathered and reach the OS a buffer at a time: a write call per line would cost
 // more than the text itself. The largest export (21028 bytes) fits, so it takes one call.
 constexpr qsizetype BufferSize = 32 * 1024;
-
-// A short write is retried; one that makes no progress is an error (a full disk, a size limit).
-void writeAll(const QString &path, int fd, const char *bytes, qsizetype size)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, bytes, size_t(size));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            throw FileError::fromErrno(path, written < 0 ? errno : ENOSPC);
-        bytes += written;
-        size -= written;
-    }
-}
 
 } // namespace
 
@@ -82,7 +68,7 @@ void TextFileWriter::put(const char *bytes, qsizetype size)
     if (mFill + size > BufferSize)
         flush();
     if (size > BufferSize) {
-        writeAll(mPath, mFd, bytes, size);
+        writeAllBytes(mPath, mFd, bytes, size);
         return;
     }
     std::memcpy(mBuffer.get() + mFill, bytes, size_t(size));
@@ -91,7 +77,7 @@ void TextFileWriter::put(const char *bytes, qsizetype size)
 
 void TextFileWriter::flush()
 {
-    writeAll(mPath, mFd, mBuffer.get(), mFill);
+    writeAllBytes(mPath, mFd, mBuffer.get(), mFill);
     mFill = 0;
 }
 

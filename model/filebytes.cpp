@@ -74,23 +74,20 @@ int createTempFile(const QString &path, const QByteArray &target, QByteArray &te
     throw FileError::fromErrno(path, EEXIST);
 }
 
-// A short write is retried; one that makes no progress is an error (a full disk, a size limit).
-void writeAll(const QString &path, int fd, const QByteArray &bytes)
+} // namespace
+
+void writeAllBytes(const QString &path, int fd, const char *data, qsizetype size)
 {
-    const char *data = bytes.constData();
-    qint64 left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, size_t(left));
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
             throw FileError::fromErrno(path, written < 0 ? errno : ENOSPC);
         data += written;
-        left -= written;
+        size -= written;
     }
 }
-
-} // namespace
 
 QByteArray readRegularFile(const QString &path, qint64 maxBytes)
 {
@@ -134,7 +131,7 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes)
     FdGuard fdGuard(fd);
     if (exists)
         ::fchmod(fd, existing.st_mode & 07777); // a replaced file keeps its permissions
-    writeAll(path, fd, bytes);
+    writeAllBytes(path, fd, bytes.constData(), bytes.size());
     if (::fsync(fd) != 0)
         throw FileError::fromErrno(path);
     if (::rename(temp.constData(), target.constData()) != 0)

@@ -95,15 +95,13 @@ void drawGlyphs(QPainter &canvas, const SheetGrid &grid, const FontTable &font, 
     TSEGDOT printer;
     printer.SetPenColor(Qt::black);
     printer.SetBrushColor(Qt::black);
-    const int gxBase = Left + scaled(grid.colWidths[0], r) + 3;
     for (int c = 1; c < grid.colWidths.size(); ++c) {
-        int gy = Top + scaled(grid.rowHeights[0], r) + 15;
         for (int k = 1; k < grid.rowHeights.size(); ++k) {
             AllShapePropCopy(printer.glyph(), font.glyph(cellCode(c, k)));
-            printer.resize(scaled(grid.colWidths[c], r) - 10, scaled(grid.rowHeights[k], r) - 5);
-            printer.move(gxBase + (c - 1) * scaled(grid.colWidths[1], r) + 5, gy + 5);
+            const QRect bounds = sheetGlyphRect(grid, r, c, k);
+            printer.resize(bounds.size());
+            printer.move(bounds.topLeft());
             printer.PrintTo(canvas, printer.x(), printer.y());
-            gy += scaled(grid.rowHeights[k], r) + 10;
         }
     }
 }
@@ -146,6 +144,23 @@ double sheetScale(const SheetGrid &grid, int formWidth, int pageWidth, int pageH
             high = middle;
     }
     return low;
+}
+
+QRect sheetGlyphRect(const SheetGrid &grid, double r, int column, int row)
+{
+    int gy = Top + scaled(grid.rowHeights[0], r) + 15;
+    for (int above = 1; above < row; ++above)
+        gy += scaled(grid.rowHeights[above], r) + 10;
+    const int gx =
+        Left + scaled(grid.colWidths[0], r) + 3 + (column - 1) * scaled(grid.colWidths[1], r) + 5;
+    return QRect(gx, gy + 5, scaled(grid.colWidths[column], r) - 10,
+                 scaled(grid.rowHeights[row], r) - 5);
+}
+
+QRect sheetFrame(const SheetGrid &grid, double r)
+{
+    return QRect(QPoint(Left, Top),
+                 QPoint(verticalLines(grid, r).last(), horizontalLines(grid, r).last()));
 }
 
 void drawFontSheet(QPainter &canvas, const SheetGrid &grid, const FontTable &font, int formWidth,

@@ -2,6 +2,7 @@
 
 #include "model/fonttable.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QVector>
 
@@ -25,6 +26,12 @@ SheetGrid defaultSheetGrid();
 // The scale from screen pixels to page units: the sheet fills the page width less 100 units,
 // as the window's outer width, and is made smaller where it would run off the page bottom.
 double sheetScale(const SheetGrid &grid, int formWidth, int pageWidth, int pageHeight);
+
+// Where the sheet draws the glyph of grid cell (column 1..16, row 1..16): the glyph widget's
+// bounds at scale r, in page units.
+QRect sheetGlyphRect(const SheetGrid &grid, double r, int column, int row);
+// The centres of the outer frame's lines at scale r.
+QRect sheetFrame(const SheetGrid &grid, double r);
 
 // Draws the one-page font sheet on canvas, in its device units, for a page of
 // pageWidth x pageHeight units; formWidth is the main window's outer width in pixels.

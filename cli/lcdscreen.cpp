@@ -1,0 +1,104 @@
+#include "cli/lcdscreen.h"
+
+#include <QRegularExpression>
+
+namespace kelvane::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int MaxColumns = 80; // the largest display memory of the common controllers
+constexpr int MaxRows = 16;    // enough for all 256 codes on one screen
+
+int hexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    const char lower = char(c | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// The escape at text[i] (a backslash): its code and its length, or a length of 0.
+std::pair<char, int> escapeAt(const QByteArray &text, qsizetype i)
+{
+    if (i + 1 < text.size() && text[i + 1] == '\\')
+        return {'\\', 2};
+    if (i + 3 < text.size() && text[i + 1] == 'x') {
+        const int high = hexDigit(text[i + 2]);
+        const int low = hexDigit(text[i + 3]);
+        if (high >= 0 && low >= 0)
+            return {char(high * 16 + low), 4};
+    }
+    return {0, 0};
+}
+
+void appendGlyphRow(QByteArray &out, const Glyph &glyph, quint8 indexy)
+{
+    for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
+        out += glyph.GetDot(indexx, indexy) ? '#' : '.';
+}
+
+} // namespace
+
+std::optional<LcdSize> parseLcdSize(const QString &text)
+{
+    static const QRegularExpression form(u"^([0-9]{1,2})x([0-9]{1,2})$"_s);
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const LcdSize size{match.captured(1).toInt(), match.captured(2).toInt()};
+    if (size.columns < 1 || size.columns > MaxColumns || size.rows < 1 || size.rows > MaxRows)
+        return std::nullopt;
+    return size;
+}
+
+DecodedLine decodeEscapes(const QByteArray &text)
+{
+    DecodedLine line;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\') {
+            line.codes += text[i];
+            continue;
+        }
+        const auto [code, length] = escapeAt(text, i);
+        if (length == 0) {
+            line.error = u"'\\' starts \\xNN (two hex digits) or \\\\, in '%1'"_s.arg(
+                QString::fromLocal8Bit(text));
+            return line;
+        }
+        line.codes += code;
+        i += length - 1;
+    }
+    return line;
+}
+
+QList<QByteArray> screenLines(const QList<QByteArray> &lines, LcdSize size)
+{
+    QList<QByteArray> screen;
+    for (int row = 0; row < size.rows; ++row) {
+        const QByteArray line = lines.value(row).left(size.columns);
+        screen << line + QByteArray(size.columns - line.size(), ' ');
+    }
+    return screen;
+}
+
+QByteArray screenToText(const FontTable &font, const QList<QByteArray> &screen)
+{
+    QByteArray out;
+    for (qsizetype row = 0; row < screen.size(); ++row) {
+        if (row > 0)
+            out += '\n';
+        for (quint8 indexy = 0; indexy < Glyph::Rows; ++indexy) {
+            for (qsizetype column = 0; column < screen[row].size(); ++column) {
+                if (column > 0)
+                    out += ' ';
+                appendGlyphRow(out, font.glyph(quint8(screen[row][column])), indexy);
+            }
+            out += '\n';
+        }
+    }
+    return out;
+}
+
+} // namespace kelvane::cli

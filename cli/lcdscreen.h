@@ -1,0 +1,41 @@
+#pragma once
+
+#include "model/fonttable.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace kelvane::cli {
+
+// A character display of columns x rows characters.
+struct LcdSize
+{
+    int columns = 16;
+    int rows = 2;
+};
+
+// "16x2", "20x4", any COLSxROWS up to 80 x 16; nullopt for anything else.
+[[nodiscard]] std::optional<LcdSize> parseLcdSize(const QString &text);
+
+// The codes of a line of text: its bytes as they are, but "\xNN" (two hex digits) for any code
+// and "\\" for the backslash. error is empty when the text is fine.
+struct DecodedLine
+{
+    QByteArray codes;
+    QString error;
+};
+[[nodiscard]] DecodedLine decodeEscapes(const QByteArray &text);
+
+// What the display shows: exactly rows lines of exactly columns codes. Longer lines are cut at
+// the display width, as the display would; short and missing ones end in spaces (0x20), as
+// after a clear. The caller keeps the line count within rows.
+[[nodiscard]] QList<QByteArray> screenLines(const QList<QByteArray> &lines, LcdSize size);
+
+// The screen as text: each display line 7 text rows, '#' lit, '.' unlit, one space between
+// characters and an empty row between display lines, as the gaps on the glass.
+[[nodiscard]] QByteArray screenToText(const FontTable &font, const QList<QByteArray> &screen);
+
+} // namespace kelvane::cli

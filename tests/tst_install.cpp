@@ -1,0 +1,103 @@
+#include "tests/support/clirun.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace kelvane::test;
+
+class TestInstall : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mPrefix;
+    QString installed(const QString &name) const { return mPrefix.filePath(name); }
+
+private slots:
+    // Installs this build into an empty prefix, as a packager or `sudo cmake --install` would.
+    void initTestCase()
+    {
+        QVERIFY(mPrefix.isValid());
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(KELVANE_CMAKE),
+                      {"--install", QStringLiteral(KELVANE_BUILD_DIR), "--prefix", mPrefix.path()});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+                 install.readAll().constData());
+    }
+
+    void programs_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("editor") << "bin/kelvane";
+        QTest::newRow("cli") << "bin/kelvane-cli";
+    }
+
+    void programs()
+    {
+        QFETCH(QString, program);
+        const QFileInfo info(installed(program));
+        QVERIFY(info.isFile() && info.isExecutable());
+    }
+
+    void installedCliRuns()
+    {
+        QProcess cli;
+        cli.start(installed("bin/kelvane-cli"), {"--help"});
+        QVERIFY(cli.waitForFinished(30000));
+        QCOMPARE(cli.exitCode(), 0);
+        QVERIFY(cli.readAllStandardOutput().contains("import-sheet"));
+    }
+
+    void desktopEntry()
+    {
+        const QByteArray entry = fileBytes(installed("share/applications/kelvane.desktop"));
+        QVERIFY(entry.startsWith("[Desktop Entry]\n"));
+        for (const char *line :
+             {"Type=Application\n", "Exec=kelvane\n", "Icon=kelvane\n", "Terminal=false\n"})
+            QVERIFY2(entry.contains(line), line);
+    }
+
+    // Our own drawing: a 5 x 7 glyph, 35 dots on a display.
+    void icon()
+    {
+        QFile file(installed("share/icons/hicolor/scalable/apps/kelvane.svg"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader svg(&file);
+        int rects = 0;
+        while (!svg.atEnd())
+            if (svg.readNext() == QXmlStreamReader::StartElement && svg.name() == u"rect")
+                ++rects;
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        QCOMPARE(rects, 1 + 35);
+    }
+
+    // Every command that --help lists has its entry in the man page.
+    void manPageCoversEveryCommand()
+    {
+        const QByteArray page = fileBytes(installed("share/man/man1/kelvane-cli.1"));
+        QVERIFY(page.startsWith(".TH KELVANE-CLI 1"));
+        const CliResult help = runCli({"--help"});
+        QCOMPARE(help.exitCode, 0);
+        const QRegularExpression commandLine(QStringLiteral("^  ([a-z-]+) "),
+                                             QRegularExpression::MultilineOption);
+        int commands = 0;
+        QRegularExpressionMatchIterator it = commandLine.globalMatch(QString::fromUtf8(help.out));
+        while (it.hasNext()) {
+            const QString name = it.next().captured(1);
+            QVERIFY2(page.contains(name.toUtf8().replace("-", "\\-")) ||
+                         page.contains(name.toUtf8()),
+                     qPrintable(name));
+            ++commands;
+        }
+        QVERIFY(commands >= 14);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
