@@ -1,4 +1,5 @@
 #include "model/sugfile.h"
+#include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
 
 #include <QFile>
@@ -10,30 +11,6 @@
 
 using namespace kelvane;
 using namespace kelvane::test;
-
-namespace {
-
-struct CliResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliResult runCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(KELVANE_CLI_PATH), args);
-    CliResult result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-} // namespace
 
 class TestCli : public QObject
 {

@@ -1,5 +1,6 @@
 #include "export/sourcewriters.h"
 #include "model/sugfile.h"
+#include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
 
 #include <QDir>
@@ -14,40 +15,6 @@ using namespace kelvane::test;
 Q_DECLARE_METATYPE(kelvane::SourceWriter)
 
 namespace {
-
-struct CliResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CliResult runCli(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(KELVANE_CLI_PATH), args);
-    CliResult result;
-    if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(cannot read " + QFile::encodeName(path) + ")";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 const QByteArray Kept("an earlier export");
 

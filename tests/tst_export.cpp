@@ -5,6 +5,7 @@
 #include "export/textfilewriter.h"
 #include "model/fileerror.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
 
 #include <QDir>
@@ -153,20 +154,6 @@ const ExpectedFile IncludeExample{
     {},
     true,
 };
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "(cannot read " + QFile::encodeName(path) + ")";
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QByteArray packed(const Glyph &glyph, quint8 (*packing)(const Glyph &, quint8), int count)
 {

@@ -1,6 +1,7 @@
 #include "model/fileerror.h"
 #include "model/sugfile.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
 
 #include <QDir>
@@ -23,20 +24,6 @@ void drawSample(const FontTable &font)
     drawGlyph(font.glyph(0x41), LetterA);
     drawGlyph(font.glyph(0x46), LetterF);
     drawGlyph(font.glyph(0x00), Empty);
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray newFontFile()

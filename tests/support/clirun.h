@@ -1,5 +1,7 @@
 #pragma once
 
+// Running kelvane-cli from a test, and the small file helpers such tests need.
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
