@@ -182,27 +182,6 @@ void addFormatRows()
         QTest::newRow(format.name) << format.writer;
 }
 
-struct CommandResult
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-CommandResult runCommand(const QString &program, const QStringList &args, const QString &dir)
-{
-    QProcess process;
-    process.setWorkingDirectory(dir);
-    process.start(program, args);
-    CommandResult result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(ExpectedFile)
@@ -561,10 +540,10 @@ int main(void)
     return 0;
 }
 )"));
-        const CommandResult build =
-            runCommand(cc, {"-std=c99", "-o", "harness", "harness.c"}, dir.path());
+        const CliResult build =
+            runProgram(cc, {"-std=c99", "-o", "harness", "harness.c"}, dir.path());
         QVERIFY2(build.exitCode == 0, build.err.constData());
-        const CommandResult run = runCommand(dir.filePath("harness"), {}, dir.path());
+        const CliResult run = runProgram(dir.filePath("harness"), {}, dir.path());
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.out, QByteArray("FF FF FF FF E0\n" // 0x00, all lit
                                      "80 00 00 00 00\n" // 0x01, top left only

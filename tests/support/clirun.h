@@ -16,10 +16,12 @@ struct CliResult
     QByteArray err;
 };
 
-inline CliResult runCli(const QStringList &args)
+inline CliResult runProgram(const QString &program, const QStringList &args,
+                            const QString &workingDir = {})
 {
     QProcess process;
-    process.start(QStringLiteral(KELVANE_CLI_PATH), args);
+    process.setWorkingDirectory(workingDir);
+    process.start(program, args);
     CliResult result;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
         return result;
@@ -27,6 +29,11 @@ inline CliResult runCli(const QStringList &args)
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+inline CliResult runCli(const QStringList &args)
+{
+    return runProgram(QStringLiteral(KELVANE_CLI_PATH), args);
 }
 
 inline QByteArray fileBytes(const QString &path)
