@@ -1,0 +1,490 @@
+// Faults at the file boundaries that the other suites leave open. Who covers what:
+//
+//   writer                 out of space   read-only folder   missing folder   target is a folder
+//   .SUG save (model)      tst_sugfile    tst_sugfile        tst_sugfile      tst_sugfile
+//   5 exports (model)      tst_export     tst_export         tst_export       tst_export
+//   editor Save As         here           (the same writer; the save dialog offers no such target)
+//   editor export          here           (the same writers)
+//   cli export, 5 formats  here           here               tst_cliexport    tst_cliexport
+//   cli sheet .pdf         here           here               here             here
+//   cli sheet .png         here           here               tst_cli          here
+//   cli export-bdf, export-raw, preview, load, import-bdf, import-raw, import: all four here
+//
+//   reader                 vanished       FIFO          folder         /dev/zero    4 GiB sparse
+//   readSugFile            tst_sugfile    tst_sugfile   tst_sugfile    tst_sugfile  here
+//   editor Open            tst_mainform   here          (the dialog opens a folder) here  here
+//   cli dump               here           here          tst_cli        here         here
+//   cli export, sheet, load, import-bdf, import-raw, import, import-sheet, diff: all five here
+//
+// "Vanished" in the CLI is a link whose file has gone. A CLI run that hangs is killed by an
+// alarm and fails its row. A .SUG reader loads the head of the sparse file at once; the
+// others refuse it at once as too long.
+#include "controls/segdot.h"
+#include "model/fileerror.h"
+#include "model/sugfile.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/clirun.h"
+#include "tests/support/glyphart.h"
+#include "tests/support/modal.h"
+#include "ui/fonts.h"
+#include "ui/mainform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+using namespace kelvane;
+using namespace kelvane::test;
+
+namespace {
+
+constexpr qint64 FourGiB = qint64(4) << 30;
+const char TooLongReason[] = "larger than 16 MiB: no font file is that long";
+constexpr int CliAlarmSeconds = 120; // far beyond any run; only a hang reaches it
+
+// Runs kelvane-cli in a forked child, after fault() has set the child up (a file-size limit,
+// dropped rights; both survive exec). Its output goes through files in scratch.
+CliResult runCliWith(const QStringList &args, const QString &scratch,
+                     const std::function<void()> &fault = {})
+{
+    const QByteArray program = QFile::encodeName(QStringLiteral(KELVANE_CLI_PATH));
+    std::vector<QByteArray> encoded{program};
+    for (const QString &arg : args)
+        encoded.push_back(QFile::encodeName(arg));
+    std::vector<char *> argv;
+    for (QByteArray &arg : encoded)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const QByteArray outName = QFile::encodeName(scratch + "/stdout");
+    const QByteArray errName = QFile::encodeName(scratch + "/stderr");
+
+    CliResult result;
+    result.exitCode = runInChild([&] {
+        const int out = ::open(outName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open(errName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
+            return 126;
+        if (fault)
+            fault();
+        ::alarm(CliAlarmSeconds);
+        ::execv(program.constData(), argv.data());
+        return 127;
+    });
+    result.out = fileBytes(scratch + "/stdout");
+    result.err = fileBytes(scratch + "/stderr");
+    return result;
+}
+
+// Lowers this process's own file-size limit for a while: writes beyond bytes fail with EFBIG.
+// Only the soft limit moves, so that it can be raised again without privileges.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(qint64 bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &mOld);
+        mOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{rlim_t(bytes), mOld.rlim_max};
+        mActive = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &mOld);
+        std::signal(SIGXFSZ, mOldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool isActive() const { return mActive; }
+
+private:
+    rlimit mOld{};
+    void (*mOldHandler)(int) = nullptr;
+    bool mActive = false;
+};
+
+// A font that differs from a new one.
+void drawSample(const FontTable &font)
+{
+    drawGlyph(font.glyph(0x41), LetterA);
+    drawGlyph(font.glyph(0x46), LetterF);
+    drawGlyph(font.glyph(0x00), Empty);
+}
+
+// A valid font, then a hole up to 4 GiB: costs no disk, and a reader that reads it all hangs.
+bool makeSparseFont(const QString &path)
+{
+    PlainFont font;
+    drawSample(font.table());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(encodeSug(font.table())) == SugFileSize &&
+           file.resize(FourGiB);
+}
+
+// Names a file in a file dialog and accepts it; a filterIndex above 0 picks a filter first.
+void chooseFile(QWidget *modal, const QString &path, int filterIndex = 0)
+{
+    auto *dialog = qobject_cast<QFileDialog *>(modal);
+    QVERIFY(dialog);
+    if (filterIndex > 0)
+        dialog->selectNameFilter(dialog->nameFilters().value(filterIndex - 1));
+    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(nameEdit);
+    nameEdit->setText(path);
+    static_cast<QDialog *>(dialog)->accept();
+}
+
+// Runs a menu command whose file dialog chooses path; answers Yes to an overwrite question
+// and returns the text of the error box, if one came.
+QString runFileCommand(QAction *item, const QString &path, int filterIndex = 0)
+{
+    QString reported;
+    ModalAction action([&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            chooseFile(modal, path, filterIndex);
+        } else if (box->icon() == QMessageBox::Critical) {
+            reported = box->text();
+            box->accept();
+        } else {
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    item->trigger();
+    return reported;
+}
+
+enum class WriteFault
+{
+    OutOfSpace,
+    ReadOnlyFolder,
+    MissingFolder,
+    TargetIsFolder
+};
+
+// A writer's input is the test font, or a file made from it by inputCommand (run with FONT
+// and the input's name; "dump" prints it instead).
+struct CliWriter
+{
+    const char *name;
+    QStringList command;
+    const char *extension;
+    QList<WriteFault> coveredElsewhere;
+    QStringList inputCommand;
+};
+
+// tst_cliexport covers these two for the source exports.
+const QList<WriteFault> ExportCovered = {WriteFault::MissingFolder, WriteFault::TargetIsFolder};
+
+const CliWriter CliWriters[] = {
+    {"export asm-lsb", {"export", "--format", "asm-lsb"}, ".asm", ExportCovered, {}},
+    {"export asm-msb", {"export", "--format", "asm-msb"}, ".asm", ExportCovered, {}},
+    {"export c", {"export", "--format", "c"}, ".c", ExportCovered, {}},
+    {"export inc", {"export", "--format", "inc"}, ".inc", ExportCovered, {}},
+    {"export pas", {"export", "--format", "pas"}, ".pas", ExportCovered, {}},
+    {"sheet pdf", {"sheet"}, ".pdf", {}, {}},
+    {"sheet png", {"sheet", "--dpi", "150"}, ".png", {WriteFault::MissingFolder}, {}},
+    {"export-bdf", {"export-bdf"}, ".bdf", {}, {}},
+    {"export-raw", {"export-raw"}, ".bin", {}, {}},
+    {"preview", {"preview"}, ".png", {}, {}},
+    {"load", {"load"}, ".SUG", {}, {"dump"}},
+    {"import-bdf", {"import-bdf"}, ".SUG", {}, {"export-bdf"}},
+    {"import-raw", {"import-raw"}, ".SUG", {}, {"export-raw"}},
+    {"import", {"import"}, ".SUG", {}, {"export", "--format", "pas"}},
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(WriteFault)
+
+class TestFaults : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    QString path(const QString &name) const { return mDir.filePath(name); }
+    QString fontPath() const { return path("font.SUG"); }
+
+    QStringList outEntries() const
+    {
+        return QDir(path("out")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mDir.isValid());
+        installFontSubstitutions();
+        // Others may pass through and read the font, as "nobody" does in a child.
+        QVERIFY(QFile::setPermissions(mDir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ExeOther));
+        PlainFont font;
+        drawSample(font.table());
+        writeSugFile(font.table(), fontPath());
+        writeSugFile(PlainFont().table(), path("other.SUG"));
+        QVERIFY(QFile::setPermissions(fontPath(),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+        QVERIFY(QDir().mkpath(path("scratch")));
+    }
+
+    void init()
+    {
+        QVERIFY(QDir(path("out")).removeRecursively() && QDir().mkpath(path("out")));
+        QVERIFY(QFile::setPermissions(path("out"), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ExeOther));
+    }
+
+    void cliWriters_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<WriteFault>("fault");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("inputCommand");
+        const struct
+        {
+            const char *name;
+            WriteFault fault;
+            const char *reason;
+        } faults[] = {
+            {"out of space", WriteFault::OutOfSpace, "File too large"},
+            {"read-only folder", WriteFault::ReadOnlyFolder, "Permission denied"},
+            {"missing folder", WriteFault::MissingFolder, "No such file or directory"},
+            {"target is a folder", WriteFault::TargetIsFolder, "Is a directory"},
+        };
+        for (const CliWriter &writer : CliWriters)
+            for (const auto &fault : faults)
+                if (!writer.coveredElsewhere.contains(fault.fault))
+                    QTest::addRow("%s, %s", writer.name, fault.name)
+                        << writer.command << QString(writer.extension) << fault.fault
+                        << QString(fault.reason) << writer.inputCommand;
+    }
+
+    // Each fault: exit status 1, "kelvane-cli: TARGET: reason" and nothing else, the font file
+    // untouched, and where the target could not be made, nothing made.
+    void cliWriters()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, extension);
+        QFETCH(WriteFault, fault);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, inputCommand);
+        QString input = fontPath();
+        if (!inputCommand.isEmpty()) {
+            input = path("input.in"); // with an extension, which export would add
+            QFile::remove(input);
+            const bool printed = inputCommand.first() == "dump";
+            const CliResult made = runCliWith(inputCommand + QStringList{fontPath()} +
+                                                  (printed ? QStringList() : QStringList{input}),
+                                              path("scratch"));
+            QCOMPARE(made.exitCode, 0);
+            QVERIFY(!printed || writeBytes(input, made.out));
+            QVERIFY(QFile::setPermissions(input, QFile::ReadOwner | QFile::ReadOther));
+        }
+        const QByteArray fontBefore = fileBytes(fontPath());
+        QString target = path("out/sheet" + extension);
+        const bool oldSug = extension == ".SUG" && fault == WriteFault::OutOfSpace;
+        if (oldSug)
+            QVERIFY(QFile::copy(path("other.SUG"), target));
+        std::function<void()> setUp;
+        switch (fault) {
+        case WriteFault::OutOfSpace:
+            setUp = [] { limitFileSize(200); }; // below the smallest output, a preview PNG
+            break;
+        case WriteFault::ReadOnlyFolder:
+            QVERIFY(QFile::setPermissions(path("out"), QFile::ReadOwner | QFile::ExeOwner |
+                                                           QFile::ReadOther | QFile::ExeOther));
+            setUp = [] { dropRootRights(); };
+            break;
+        case WriteFault::MissingFolder:
+            target = path("out/no/such/sheet" + extension);
+            break;
+        case WriteFault::TargetIsFolder:
+            QVERIFY(QDir().mkpath(target));
+            break;
+        }
+        const CliResult result =
+            runCliWith(command + QStringList{input, target}, path("scratch"), setUp);
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out, QByteArray());
+        const QString prefix = "kelvane-cli: " + target + ": ";
+        QVERIFY2(result.err.startsWith(prefix.toLocal8Bit()) && result.err.endsWith('\n') &&
+                     result.err.count('\n') == 1 && result.err.contains(reason.toLatin1()),
+                 result.err.constData());
+        QCOMPARE(fileBytes(fontPath()), fontBefore);
+        // All but the source exports write all or nothing; they keep what reached the disk.
+        if (oldSug) {
+            QCOMPARE(fileBytes(target), fileBytes(path("other.SUG")));
+            QCOMPARE(outEntries(), QStringList{"sheet.SUG"});
+        } else if (fault != WriteFault::TargetIsFolder &&
+                   (fault != WriteFault::OutOfSpace || command.first() != "export")) {
+            QCOMPARE(outEntries(), QStringList());
+        }
+        if (fault == WriteFault::TargetIsFolder)
+            QVERIFY(QDir(target).isEmpty());
+    }
+
+    void cliReaders_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("reason"); // empty: the font loads
+        const struct
+        {
+            const char *name;
+            QString input;
+            const char *reason;
+        } inputs[] = {
+            {"vanished", path("gone.SUG"), "No such file or directory"},
+            {"FIFO", path("fifo.SUG"), "Not a regular file"},
+            {"folder", path("folder.SUG"), "Is a directory"},
+            {"/dev/zero", "/dev/zero", "Not a regular file"},
+            {"4 GiB sparse", path("sparse.SUG"), ""},
+        };
+        const struct
+        {
+            const char *name;
+            QStringList before;
+            QStringList after;
+            bool readsSug;
+        } readers[] = {
+            {"dump", {"dump"}, {}, true},
+            {"export", {"export", "--format", "c"}, {path("out/font.c")}, true},
+            {"sheet", {"sheet"}, {path("out/sheet.pdf")}, true},
+            {"diff", {"diff", fontPath()}, {}, true},
+            {"load", {"load"}, {path("out/x.SUG")}, false},
+            {"import-bdf", {"import-bdf"}, {path("out/x.SUG")}, false},
+            {"import-raw", {"import-raw"}, {path("out/x.SUG")}, false},
+            {"import", {"import"}, {path("out/x.SUG")}, false},
+            {"import-sheet", {"import-sheet"}, {path("out/x.SUG")}, false},
+        };
+        for (const auto &reader : readers)
+            for (const auto &input : inputs) {
+                if (reader.name == QLatin1String("dump") && input.name == QLatin1String("folder"))
+                    continue; // tst_cli's
+                const QString reason = *input.reason || reader.readsSug ? QString(input.reason)
+                                                                        : QString(TooLongReason);
+                QTest::addRow("%s, %s", reader.name, input.name)
+                    << reader.before + QStringList{input.input} + reader.after << input.input
+                    << reason;
+            }
+    }
+
+    // Every reader refuses at once what is no regular file, reads only the head of a huge one,
+    // and writes no output when the font could not be read.
+    void cliReaders()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, input);
+        QFETCH(QString, reason);
+        QFile::remove(path("gone.SUG"));
+        QVERIFY(QFile::link(path("was.SUG"), path("gone.SUG"))); // was.SUG never exists
+        QVERIFY(QDir().mkpath(path("folder.SUG")));
+        QVERIFY(QFile::exists(path("fifo.SUG")) ||
+                ::mkfifo(QFile::encodeName(path("fifo.SUG")).constData(), 0600) == 0);
+        QVERIFY(QFile::exists(path("sparse.SUG")) || makeSparseFont(path("sparse.SUG")));
+        QCOMPARE(QFileInfo(path("sparse.SUG")).size(), FourGiB);
+
+        const CliResult result = runCliWith(args, path("scratch"));
+        if (reason.isEmpty()) {
+            QCOMPARE(result.exitCode, 0);
+            QCOMPARE(result.err, QByteArray());
+            if (args.first() == "dump")
+                QCOMPARE(result.out, runCliWith({"dump", fontPath()}, path("scratch")).out);
+            else if (args.first() != "diff")
+                QCOMPARE(outEntries().size(), 1);
+            return;
+        }
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out, QByteArray());
+        QCOMPARE(QString::fromLocal8Bit(result.err),
+                 "kelvane-cli: " + input + ": " + reason + "\n");
+        QCOMPARE(outEntries(), QStringList());
+    }
+
+    void sparseFileLoadsItsHead()
+    {
+        QVERIFY(QFile::exists(path("sparse.SUG")) || makeSparseFont(path("sparse.SUG")));
+        PlainFont font, expected;
+        drawSample(expected.table());
+        QCOMPARE(readSugFile(font.table(), path("sparse.SUG")), LoadOutcome::Loaded);
+        QVERIFY(sameDots(font.table(), expected.table()));
+    }
+
+    void editorWritersOutOfSpace_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("Save As") << "save";
+        QTest::newRow("export") << "export";
+    }
+
+    // The error box names the file and the reason; the old font file stays whole, no temporary
+    // file is left, and the editor goes on.
+    void editorWritersOutOfSpace()
+    {
+        QFETCH(QString, command);
+        TMainForm form;
+        form.show();
+        drawGlyph(form.fontTable().glyph(0x30), LetterF);
+        const QString target = path(command == "save" ? "out/old.SUG" : "out/old.C");
+        QVERIFY(QFile::copy(fontPath(), target));
+        const QByteArray before = fileBytes(target);
+        QString reported;
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.isActive());
+            reported = command == "save" ? runFileCommand(form.FileSaveAsItem, target)
+                                         : runFileCommand(form.outsrc, target, 3);
+        }
+        QCOMPARE(reported, target + ": File too large");
+        if (command == "save") {
+            QCOMPARE(fileBytes(target), before);
+            QCOMPARE(outEntries(), QStringList{"old.SUG"});
+        }
+        QTest::mouseClick(form.glyphWidget(0x20), Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(form.selectedColumn(), 3);
+    }
+
+    void editorOpen_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("reason"); // empty: the font loads
+        QTest::newRow("FIFO") << path("fifo.SUG") << "Not a regular file";
+        QTest::newRow("/dev/zero") << "/dev/zero"
+                                   << "Not a regular file";
+        QTest::newRow("4 GiB sparse") << path("sparse.SUG") << "";
+    }
+
+    void editorOpen()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, reason);
+        QVERIFY(QFile::exists(path("fifo.SUG")) ||
+                ::mkfifo(QFile::encodeName(path("fifo.SUG")).constData(), 0600) == 0);
+        QVERIFY(QFile::exists(path("sparse.SUG")) || makeSparseFont(path("sparse.SUG")));
+        TMainForm form;
+        form.show();
+        PlainFont expected;
+        if (reason.isEmpty())
+            drawSample(expected.table());
+        const QString reported = runFileCommand(form.FileOpenItem, input);
+        QCOMPARE(reported, reason.isEmpty() ? QString() : input + ": " + reason);
+        QVERIFY(sameDots(form.fontTable(), expected.table()));
+        QCOMPARE(form.currentFileName(), input);
+    }
+};
+
+QTEST_MAIN(TestFaults)
+#include "tst_faults.moc"
