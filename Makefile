@@ -2,7 +2,7 @@
 # builds first. `make test` runs the suite, then the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (in ASAN_DIR), then every fuzz target (clang build in FUZZ_DIR).
 BUILD_DIR ?= build
-BUILD_TYPE ?= RelWithDebInfo
+BUILD_TYPE ?= Release
 ASAN_DIR ?= build-asan
 FUZZ_DIR ?= build-fuzz
 # CI builds with warnings as errors.
@@ -44,7 +44,7 @@ test-asan: deps
 	@cd $(ASAN_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j2
 
 test-fuzz: deps
-	@tools/ensure-fuzz-deps
+	@tools/ensure-deps clang-14 libclang-rt-14-dev
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_CXX_COMPILER=clang++-14 -DKELVANE_FUZZ=ON -DKELVANE_WERROR=$(WERROR) > /dev/null
 	@cmake --build $(FUZZ_DIR)
