@@ -34,6 +34,8 @@ void chooseFile(QWidget *modal, const QString &path)
     QVERIFY(dialog);
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(nameEdit);
+    // Selected as well as typed: a folder listing that arrives late restores the selection.
+    dialog->selectFile(path);
     nameEdit->setText(path);
     static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept, overwrite check included
 }

@@ -48,6 +48,8 @@ void exportAs(QWidget *modal, const QString &name, int filterIndex)
     dialog->selectNameFilter(dialog->nameFilters().value(filterIndex - 1));
     auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     QVERIFY(nameEdit);
+    // Selected as well as typed: a folder listing that arrives late restores the selection.
+    dialog->selectFile(name);
     nameEdit->setText(name);
     static_cast<QDialog *>(dialog)->accept();
 }
