@@ -24,6 +24,7 @@
 #include "model/sugfile.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
+#include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
 #include "ui/fonts.h"
@@ -133,19 +134,6 @@ bool makeSparseFont(const QString &path)
            file.resize(FourGiB);
 }
 
-// Names a file in a file dialog and accepts it; a filterIndex above 0 picks a filter first.
-void chooseFile(QWidget *modal, const QString &path, int filterIndex = 0)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
-    if (filterIndex > 0)
-        dialog->selectNameFilter(dialog->nameFilters().value(filterIndex - 1));
-    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(nameEdit);
-    nameEdit->setText(path);
-    static_cast<QDialog *>(dialog)->accept();
-}
-
 // Runs a menu command whose file dialog chooses path; answers Yes to an overwrite question
 // and returns the text of the error box, if one came.
 QString runFileCommand(QAction *item, const QString &path, int filterIndex = 0)
@@ -154,7 +142,7 @@ QString runFileCommand(QAction *item, const QString &path, int filterIndex = 0)
     ModalAction action([&](QWidget *modal) {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box) {
-            chooseFile(modal, path, filterIndex);
+            QVERIFY(chooseFile(modal, path, filterIndex));
         } else if (box->icon() == QMessageBox::Critical) {
             reported = box->text();
             box->accept();

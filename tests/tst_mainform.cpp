@@ -1,5 +1,6 @@
 #include "controls/segdot.h"
 #include "model/sugfile.h"
+#include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
 #include "ui/fonts.h"
@@ -25,19 +26,6 @@ namespace {
 QString status(const TMainForm &form)
 {
     return form.StatusLine->currentMessage();
-}
-
-// Picks a file in a file dialog and accepts it, as a user typing the name and pressing Enter.
-void chooseFile(QWidget *modal, const QString &path)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
-    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(nameEdit);
-    // Selected as well as typed: a folder listing that arrives late restores the selection.
-    dialog->selectFile(path);
-    nameEdit->setText(path);
-    static_cast<QDialog *>(dialog)->accept(); // QFileDialog's own accept, overwrite check included
 }
 
 // A double-click as a real mouse sends it: press, release, double-click, release.
@@ -314,7 +302,7 @@ private slots:
         const QString typed = mDir.filePath("roundtrip"); // no extension: .SUG is added
         const QString saved = typed + ".SUG";
         {
-            ModalAction action([&](QWidget *modal) { chooseFile(modal, typed); });
+            ModalAction action([&](QWidget *modal) { QVERIFY(chooseFile(modal, typed)); });
             form.FileSaveAsItem->trigger();
             QVERIFY(action.wasSeen());
         }
@@ -324,7 +312,7 @@ private slots:
         TMainForm other;
         other.show();
         {
-            ModalAction action([&](QWidget *modal) { chooseFile(modal, saved); });
+            ModalAction action([&](QWidget *modal) { QVERIFY(chooseFile(modal, saved)); });
             other.FileOpenItem->trigger();
             QVERIFY(action.wasSeen());
         }
@@ -378,7 +366,7 @@ private slots:
                         buttons << QString::number(box->standardButton(button), 16);
                     box->button(QMessageBox::Cancel)->click();
                 } else {
-                    chooseFile(modal, bad);
+                    QVERIFY(chooseFile(modal, bad));
                 }
             });
             form.FileOpenItem->trigger();
@@ -404,7 +392,7 @@ private slots:
                 } else {
                     auto *dialog = qobject_cast<QFileDialog *>(modal);
                     dialog->setFileMode(QFileDialog::AnyFile); // as if the file vanished
-                    chooseFile(modal, missing);
+                    QVERIFY(chooseFile(modal, missing));
                 }
             });
             form.FileOpenItem->trigger();

@@ -1,4 +1,5 @@
 #include "controls/segdot.h"
+#include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
 #include "ui/fonts.h"
@@ -38,20 +39,6 @@ QStringList entries(const QMenu *menu)
         if (action->isVisible())
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return captions;
-}
-
-// Names a file in the save dialog, picks a filter and accepts, as a user would.
-void exportAs(QWidget *modal, const QString &name, int filterIndex)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    QVERIFY(dialog);
-    dialog->selectNameFilter(dialog->nameFilters().value(filterIndex - 1));
-    auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    QVERIFY(nameEdit);
-    // Selected as well as typed: a folder listing that arrives late restores the selection.
-    dialog->selectFile(name);
-    nameEdit->setText(name);
-    static_cast<QDialog *>(dialog)->accept();
 }
 
 QAction *popupItem(const TMainForm &form, const QString &caption)
@@ -241,12 +228,12 @@ private slots:
         QTest::mouseClick(form.glyphWidget(0x00), Qt::LeftButton, {}, QPoint(3, 3));
         form.EditCopyItem->trigger();
         {
-            ModalAction action([&](QWidget *modal) { exportAs(modal, path, 1); });
+            ModalAction action([&](QWidget *modal) { QVERIFY(chooseFile(modal, path, 1)); });
             form.FileSaveAsItem->trigger();
         }
         AllShapePropSet(form.fontTable().glyph(0x00), true);
         {
-            ModalAction action([&](QWidget *modal) { exportAs(modal, path, 1); });
+            ModalAction action([&](QWidget *modal) { QVERIFY(chooseFile(modal, path, 1)); });
             form.FileOpenItem->trigger();
         }
         QCOMPARE(art(form, 0x00), AllUnlit);
@@ -282,8 +269,9 @@ private slots:
         TMainForm form;
         form.show();
         {
-            ModalAction action(
-                [&](QWidget *modal) { exportAs(modal, folder.filePath(chosen), filterIndex); });
+            ModalAction action([&](QWidget *modal) {
+                QVERIFY(chooseFile(modal, folder.filePath(chosen), filterIndex));
+            });
             form.outsrc->trigger();
             QCOMPARE(action.seen(), 1);
         }
@@ -334,7 +322,7 @@ private slots:
                 } else {
                     auto *dialog = qobject_cast<QFileDialog *>(modal);
                     dialog->setDirectory(mDir.path());
-                    exportAs(modal, target, 1);
+                    QVERIFY(chooseFile(modal, target, 1));
                 }
             });
             form.outsrc->trigger();

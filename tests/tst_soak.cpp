@@ -1,3 +1,4 @@
+#include "tests/support/filedialog.h"
 // A long seeded run of random user actions on the real main window, checked after every step
 // against a shadow model: the 256 glyphs, the copy buffer, the selected and the current cell.
 // A failure names the step and the action, so that the seed replays it.
@@ -98,21 +99,6 @@ private:
 
     std::shared_ptr<State> mState;
 };
-
-void chooseFile(QWidget *modal, const QString &path, int filterIndex)
-{
-    auto *dialog = qobject_cast<QFileDialog *>(modal);
-    if (!dialog)
-        return;
-    if (filterIndex > 0)
-        dialog->selectNameFilter(dialog->nameFilters().value(filterIndex - 1));
-    // Selected as well as typed: a listing that arrives late would put the file selected by
-    // the previous run back into the name field.
-    dialog->selectFile(path);
-    if (auto *nameEdit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
-        nameEdit->setText(path);
-    static_cast<QDialog *>(dialog)->accept();
-}
 
 QtMessageHandler defaultHandler = nullptr;
 
@@ -286,7 +272,7 @@ class TestSoak : public QObject
         return [this, path, filterIndex](QWidget *modal) {
             auto *box = qobject_cast<QMessageBox *>(modal);
             if (!box) {
-                chooseFile(modal, path, filterIndex);
+                kelvane::test::chooseFile(modal, path, filterIndex);
             } else if (box->icon() == QMessageBox::Critical) {
                 ++mErrorBoxes;
                 box->accept();
