@@ -19,10 +19,21 @@ class FdGuard
 {
 public:
     explicit FdGuard(int fd) : mFd(fd) {}
-    ~FdGuard() { ::close(mFd); }
+    ~FdGuard()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
     FdGuard(const FdGuard &) = delete;
     FdGuard &operator=(const FdGuard &) = delete;
     int fd() const { return mFd; }
+    // Closes now, once: even when close reports an error, retrying could close another file.
+    int close()
+    {
+        const int fd = mFd;
+        mFd = -1;
+        return ::close(fd);
+    }
 
 private:
     int mFd;
@@ -112,6 +123,18 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
     }
     bytes.truncate(filled);
     return bytes;
+}
+
+void writeFileInPlace(const QString &path, const QByteArray &bytes)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw FileError::fromErrno(path);
+    FdGuard guard(fd);
+    writeAllBytes(path, fd, bytes.constData(), bytes.size());
+    if (guard.close() != 0)
+        throw FileError::fromErrno(path);
 }
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
