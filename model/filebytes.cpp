@@ -20,10 +20,21 @@ class FdGuard
 {
 public:
     explicit FdGuard(int fd) : mFd(fd) {}
-    ~FdGuard() { ::close(mFd); }
+    ~FdGuard()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
     FdGuard(const FdGuard &) = delete;
     FdGuard &operator=(const FdGuard &) = delete;
     int fd() const { return mFd; }
+    // Closes now, once: even when close reports an error, retrying could close another file.
+    int close()
+    {
+        const int fd = mFd;
+        mFd = -1;
+        return ::close(fd);
+    }
 
 private:
     int mFd;
@@ -253,6 +264,18 @@ QByteArray readDescriptor(const QString &path, int fd, qint64 maxBytes)
     if (S_ISDIR(info.st_mode))
         throw FileError::fromErrno(path, EISDIR);
     return readAll(path, fd, maxBytes);
+}
+
+void writeFileInPlace(const QString &path, const QByteArray &bytes)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw FileError::fromErrno(path);
+    FdGuard guard(fd);
+    writeAllBytes(path, fd, bytes.constData(), bytes.size());
+    if (guard.close() != 0)
+        throw FileError::fromErrno(path);
 }
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes)

@@ -20,6 +20,10 @@ namespace kelvane {
 // an error (a full disk, a size limit). Throws FileError naming path.
 void writeAllBytes(const QString &path, int fd, const char *data, qsizetype size);
 
+// Writes bytes to the file in place, created or truncated: not atomic, so when a write fails
+// the bytes that reached the file stay in it. Throws FileError naming path.
+void writeFileInPlace(const QString &path, const QByteArray &bytes);
+
 // Replaces the file with bytes, all or nothing (temporary file, fsync, rename): on any failure
 // no temporary file remains. A symbolic link at path is replaced, not followed. Throws FileError.
 void writeFileAtomically(const QString &path, const QByteArray &bytes);
