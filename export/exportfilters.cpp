@@ -70,17 +70,3 @@ void exportSource(const FontTable &font, const QString &path, int filterIndex)
 
 } // namespace kelvane
 
-// TEMPORARY until the writers are pure functions.
-#include <QTemporaryDir>
-#include <QFile>
-namespace kelvane {
-QByteArray encodeSource(const FontTable &font, int filterIndex)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("x"));
-    exportSource(font, path, filterIndex);
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-} // namespace kelvane

@@ -36,7 +36,5 @@ QString completedFileName(const QString &fileName, int filterIndex);
 // Writes the font with the filter's writer. The format follows from the index alone, never
 // from the name's extension. Throws FileError.
 void exportSource(const FontTable &font, const QString &path, int filterIndex);
-// The bytes exportSource writes.
-[[nodiscard]] QByteArray encodeSource(const FontTable &font, int filterIndex);
 
 } // namespace kelvane
