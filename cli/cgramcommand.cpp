@@ -1,7 +1,7 @@
 #include "cli/command.h"
 
-#include "cli/cgram.h"
 #include "cli/fontinput.h"
+#include "export/cgram.h"
 
 namespace kelvane::cli {
 

@@ -21,8 +21,8 @@ struct Command
     const char *name;
     const char *synopsis;
     int (*run)(const QStringList &args);
-    // The sheet is drawn by the editor's widgets: such a command runs in a QApplication, on
-    // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+    // The command draws text or images: it runs in a QGuiApplication (fonts need one), on the
+    // offscreen platform unless QT_QPA_PLATFORM says otherwise.
     bool drawsWidgets = false;
 };
 

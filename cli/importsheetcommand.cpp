@@ -2,8 +2,8 @@
 
 #include "cli/interchangefiles.h"
 #include "cli/options.h"
-#include "cli/sheetimage.h"
 #include "model/sugfile.h"
+#include "render/sheetimage.h"
 
 #include <QBuffer>
 #include <QImageReader>

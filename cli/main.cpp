@@ -1,8 +1,8 @@
 #include "cli/command.h"
 
-#include "ui/fonts.h"
+#include "render/fonts.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -126,7 +126,7 @@ int runCommand(const Command &command, const QStringList &args, int argc, char *
             if (type == QtFatalMsg)
                 std::abort();
         });
-        app = std::make_unique<QApplication>(argc, argv);
+        app = std::make_unique<QGuiApplication>(argc, argv);
         installFontSubstitutions();
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);

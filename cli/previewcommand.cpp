@@ -2,8 +2,8 @@
 
 #include "cli/fontinput.h"
 #include "cli/interchangefiles.h"
-#include "cli/lcdimage.h"
 #include "cli/options.h"
+#include "render/lcdimage.h"
 
 #include <QBuffer>
 

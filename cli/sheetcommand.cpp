@@ -3,7 +3,7 @@
 #include "cli/fontinput.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
-#include "ui/fontsheet.h"
+#include "render/fontsheet.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -22,12 +22,12 @@
 #include "controls/segdot.h"
 #include "model/fileerror.h"
 #include "model/sugfile.h"
+#include "render/fonts.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
-#include "ui/fonts.h"
 #include "ui/mainform.h"
 
 #include <QDir>
