@@ -4,6 +4,7 @@
 #include "tests/support/glyphart.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -183,6 +184,20 @@ private slots:
                 QVERIFY2(manPage.contains("\\-\\-" + name), command.name + (" --" + name));
             }
         }
+    }
+
+    // The text commands start on Qt Core alone; only kelvane-cli-draw loads the drawing.
+    void textCommandsLoadNoGui()
+    {
+        if (QStandardPaths::findExecutable("ldd").isEmpty())
+            QSKIP("no ldd");
+        const CliResult cli = runProgram("ldd", {KELVANE_CLI_PATH});
+        QCOMPARE(cli.exitCode, 0);
+        QVERIFY(cli.out.contains("libQt6Core"));
+        for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport"})
+            QVERIFY2(!cli.out.contains(library), library);
+        const QString draw = QFileInfo(KELVANE_CLI_PATH).absolutePath() + "/kelvane-cli-draw";
+        QVERIFY(runProgram("ldd", {draw}).out.contains("libQt6Gui"));
     }
 
     // One parser for every command, in-process.
