@@ -136,8 +136,8 @@ private slots:
                     "outside the 5 x 7 cell";
         QTest::newRow("import-raw, wrong length")
             << QStringList{"import-raw", "--bytes", "7", in, out} << QByteArray(2048, 0) << 1
-            << in + ": offset 1792: a dump of 256 glyphs of 7 bytes is 1792 bytes long, this "
-                    "one is 2048";
+            << in + ": offset 1792: 256 bytes are left after the 256th record of 7 bytes: give "
+                    "--skip for a header before the table, or --count 256 to ignore what follows";
         QTest::newRow("import, a bad line")
             << QStringList{"import", in, out} << QByteArray("; LSB\r\n\tdb\t00011111B,0001B\r\n")
             << 1 << in + ": line 2: expected ','";
