@@ -88,6 +88,16 @@ inline constexpr std::array<Glyph::DotBits, 32> RowSpread = [] {
     return spread;
 }();
 
+// Entry [firstBit][byte]: the glyph's dot set for the row the byte holds, placed in row 0.
+// One lookup a row byte: reading a .SUG file runs it 1792 times.
+inline constexpr std::array<std::array<Glyph::DotBits, 256>, 8> RowOfByte = [] {
+    std::array<std::array<Glyph::DotBits, 256>, 8> table{};
+    for (int firstBit = 0; firstBit < 8; ++firstBit)
+        for (int byte = 0; byte < 256; ++byte)
+            table[firstBit][byte] = RowSpread[DotsOfByte[firstBit][byte] & 0x1F];
+    return table;
+}();
+
 } // namespace packingtables
 
 // Unpacking: the dots a byte holds, bit i of the result for dot i.
@@ -106,6 +116,12 @@ inline quint8 strayBits(quint8 byte, int firstBit)
 inline Glyph::DotBits rowDots(quint8 dots, quint8 indexy)
 {
     return packingtables::RowSpread[dots & 0x1F] << indexy;
+}
+
+// A glyph's dots from a row byte: rowDots(dotsOfByte(byte, firstBit), indexy) in one lookup.
+inline Glyph::DotBits rowDotsOfByte(quint8 byte, int firstBit, quint8 indexy)
+{
+    return packingtables::RowOfByte[firstBit][byte] << indexy;
 }
 
 // A glyph's dots from the dots of a column (bit i: indexy i; bits past the seventh play no part).

@@ -30,7 +30,7 @@ Glyph::DotBits recordDots(const quint8 *record)
 {
     Glyph::DotBits dots = 0;
     for (quint8 row = 0; row < Glyph::Rows; ++row)
-        dots |= rowDots(dotsOfByte(record[row], RowFirstBit), row); // bits 5..7 play no part
+        dots |= rowDotsOfByte(record[row], RowFirstBit, row); // bits 5..7 play no part
     return dots;
 }
 
