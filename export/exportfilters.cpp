@@ -69,3 +69,4 @@ void exportSource(const FontTable &font, const QString &path, int filterIndex)
 }
 
 } // namespace kelvane
+
