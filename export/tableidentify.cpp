@@ -210,11 +210,14 @@ QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &refere
         candidate.score =
             scoreOf(bytes, candidate.layout, full) + simplicity(candidate.layout, bytes.size());
     std::stable_sort(ranked.begin(), ranked.end(), better);
-    ranked.resize(qMin<qsizetype>(ranked.size(), keep));
+    ranked.resize(qMin<qsizetype>(ranked.size(), keep + 2));
+    // A layout that needs --crop drops dots of some glyph: a real table rarely does.
     for (TableCandidate &candidate : ranked) {
         candidate.layout = importLayout(bytes, candidate.layout, candidate.dots);
-        candidate.score = qBound(0.0, candidate.score, 1.0);
+        candidate.score = qBound(0.0, candidate.score - 0.05 * candidate.layout.crop, 1.0);
     }
+    std::stable_sort(ranked.begin(), ranked.end(), better);
+    ranked.resize(qMin<qsizetype>(ranked.size(), keep));
     return ranked;
 }
 

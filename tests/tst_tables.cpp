@@ -4,6 +4,7 @@
 #include "export/tableidentify.h"
 #include "export/tabletext.h"
 #include "model/packing.h"
+#include "model/textform.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
 
@@ -385,6 +386,60 @@ private slots:
             byte = char(random.generate());
         const QList<TableCandidate> found = identifyTable(noise, referenceDots());
         QVERIFY(found.isEmpty() || found.first().score < PlausibleScore);
+    }
+
+    // The whole way: export-raw writes a table, identify names its layout, and the
+    // import-raw line it prints reads the font back.
+    void identifyCommand_data()
+    {
+        QTest::addColumn<QStringList>("exportOptions");
+        QTest::newRow("glcd, C") << QStringList{"--preset", "glcd", "--as", "c"};
+        QTest::newRow("left-aligned, header, ASCII") << QStringList{
+            "--preset", "lcd-bit7", "--skip", "5", "--first-code", "0x20", "--count", "96"};
+        QTest::newRow("columns from bit 7, one row lower, TypeScript-like")
+            << QStringList{"--layout", "columns", "--first-bit", "7",    "--top-row",
+                           "1",        "--bytes", "6",           "--as", "python"};
+    }
+
+    void identifyCommand()
+    {
+        QFETCH(QStringList, exportOptions);
+        PlainFont font;
+        setFontDots(font.table(), referenceDots());
+        const QString reference = mDir.filePath("reference.SUG");
+        QVERIFY(writeBytes(reference, fontToText(font.table())));
+        QCOMPARE(runCli({"load", reference, mDir.filePath("ref.SUG")}).exitCode, 0);
+        const QString table = mDir.filePath("table.txt");
+        QCOMPARE(runCli(QStringList{"export-raw"} + exportOptions +
+                        QStringList{mDir.filePath("ref.SUG"), table})
+                     .exitCode,
+                 0);
+        const CliResult found = runCli({"identify", table});
+        QCOMPARE(found.exitCode, 0);
+        const QByteArray line = found.out.split('\n').value(1).trimmed();
+        QVERIFY2(line.startsWith("kelvane-cli import-raw ") && line.endsWith(" OUTPUT.SUG"),
+                 found.out.constData());
+        QStringList args = QString::fromUtf8(line).split(u' ').mid(1);
+        args.last() = mDir.filePath("back.SUG");
+        QVERIFY2(!args.contains("--crop"), found.out.constData());
+        QCOMPARE(runCli(args).exitCode, 0);
+        QCOMPARE(runCli({"diff", mDir.filePath("ref.SUG"), mDir.filePath("back.SUG")}).exitCode ==
+                     0,
+                 !exportOptions.contains("--count"));
+        QVERIFY(found.out.contains("   A     g     0\n   .##.. ..... ..#..\n"));
+    }
+
+    void identifyCommandOnNoise()
+    {
+        QByteArray noise(2048, Qt::Uninitialized);
+        QRandomGenerator random(9);
+        for (char &byte : noise)
+            byte = char(random.generate());
+        QVERIFY(writeBytes(mDir.filePath("noise.bin"), noise));
+        const CliResult result = runCli({"identify", mDir.filePath("noise.bin")});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.out.endsWith(": no layout gives glyphs that look like a 5 x 7 font\n"),
+                 result.out.constData());
     }
 
     void preview()
