@@ -12,6 +12,7 @@ int runImportBdf(const Invocation &invocation);
 int runExportBdf(const Invocation &invocation);
 int runImportRaw(const Invocation &invocation);
 int runExportRaw(const Invocation &invocation);
+int runIdentify(const Invocation &invocation);
 int runImport(const Invocation &invocation);
 int runVerify(const Invocation &invocation);
 int runDiff(const Invocation &invocation);

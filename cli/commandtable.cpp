@@ -9,15 +9,44 @@ const OptionSpec CropOption{"crop", nullptr,
                             "drop lit dots outside the 5 x 7 cell instead of\n"
                             "refusing the file"};
 
-// The raw table layout, shared by import-raw and export-raw.
+// The table layout, shared by import-raw and export-raw.
 const QList<OptionSpec> RawOptions{
+    {"preset", "NAME",
+     "a named layout; options beside it override it:\n"
+     "  lcd       rows, leftmost dot in bit 4, 8 bytes\n"
+     "  lcd-bit0  rows, leftmost dot in bit 0, 8 bytes\n"
+     "  lcd-bit7  rows, leftmost dot in bit 7, 8 bytes\n"
+     "  glcd      columns, top dot in bit 0, 5 bytes"},
     {"layout", "rows|columns",
      "a byte per dot row, top first, or per dot column, left first\n"
      "(default rows)"},
+    {"first-bit", "0..7",
+     "the bit of a byte's first dot (leftmost of a row, top of a\n"
+     "column); the next go toward bit 0, or toward bit 7 from 0"},
     {"bits", "lsb|msb",
-     "rows: lsb has the leftmost dot in bit 4, msb in bit 0;\n"
-     "columns: lsb has the top dot in bit 0, msb in bit 7 (default lsb)"},
-    {"bytes", "N", "bytes per glyph: rows 7 or 8, columns 5, 7 or 8 (default 8)"},
+     "shorthand: rows lsb = first bit 4, msb = 0;\n"
+     "columns lsb = first bit 0, msb = 7 (default lsb)"},
+    {"bytes", "N",
+     "bytes per glyph record: rows 7..16, columns 5..16 (default 8);\n"
+     "bytes past the 7 rows or 5 columns are padding"},
+    {"top-row", "R", "the record's dot row that is the glyph's top row (default 0)"},
+    {"first-code", "C", "the code of the first record (default 0); 0x20 reads as hex"},
+    {"count", "N",
+     "the number of records; without --first-code and --count a table\n"
+     "holds all 256 codes"},
+    {"skip", "N", "header bytes (numbers, for source text) before the first record"},
+};
+
+const QList<OptionSpec> ImportOptions{
+    {"into", "BASE.SUG", "codes outside the table keep this font's glyphs (default unlit)"},
+    {"array", "NAME", "the array to read from source text that holds several"},
+};
+
+const QList<OptionSpec> ExportOptions{
+    {"as", "bin|c|asm|python",
+     "binary or source text; by default from TABLE's extension\n"
+     "(.c .h, .asm .s .inc, .py; anything else bin)"},
+    {"name", "IDENT", "the array's name in source text (default font)"},
 };
 
 QList<OptionSpec> withCrop(QList<OptionSpec> options)
@@ -93,12 +122,31 @@ QList<CommandSpec> makeTable()
          runExportBdf,
          1},
         {"import-raw", "TABLE OUTPUT.SUG",
-         "Reads a binary table of 256 glyph records (a character ROM dump).", withCrop(RawOptions),
-         2, 2, "kelvane-cli import-raw --layout rows --bits lsb --bytes 8 cgrom.bin font.SUG",
+         "Reads a font table in any layout, binary or as source text: the numbers of an array\n"
+         "in C/C++, JavaScript/TypeScript, Python or assembler data lines.",
+         withCrop(RawOptions + ImportOptions), 2, 2,
+         "kelvane-cli import-raw --preset lcd cgrom.bin font.SUG\n"
+         "kelvane-cli import-raw --layout columns --first-bit 0 --bytes 5 --crop glcd.c font.SUG\n"
+         "kelvane-cli import-raw --preset lcd --skip 4 --first-code 0x20 --into base.SUG ascii.bin "
+         "font.SUG",
          runImportRaw, 1},
         {"export-raw", "FONT.SUG TABLE",
-         "Writes the font as a binary table, as import-raw reads it.", RawOptions, 2, 2,
-         "kelvane-cli export-raw --layout columns --bytes 5 font.SUG font.bin", runExportRaw, 1},
+         "Writes the font as a table in any layout, binary or as source text, as import-raw\n"
+         "reads it.",
+         RawOptions + ExportOptions, 2, 2,
+         "kelvane-cli export-raw --preset glcd --first-code 0x20 --count 96 font.SUG font.h\n"
+         "kelvane-cli export-raw --preset lcd --as python --name CGROM font.SUG -",
+         runExportRaw, 1},
+        {"identify",
+         "TABLE",
+         "Finds the layout of an unknown table, binary or source text: ranks the layouts by how\n"
+         "much its digits and letters look like a 5 x 7 font, and prints the best with their\n"
+         "import-raw line and a preview of A, g and 0. Exit status 1 when none is plausible.",
+         {{"array", "NAME", "the array to read from source text that holds several"}},
+         1,
+         1,
+         "kelvane-cli identify firmware/font.c",
+         runIdentify},
         {"import",
          "FILE OUTPUT.SUG",
          "Reads back a file in any of the five export formats.",

@@ -2,7 +2,7 @@
 
 #include "export/asciiline.h"
 #include "export/digitforms.h"
-#include "export/packing.h"
+#include "model/packing.h"
 #include "export/sourcetext.h"
 #include "model/filebytes.h"
 

@@ -1,103 +1,347 @@
 #include "export/rawdump.h"
 
+#include "model/packing.h"
+
 namespace kelvane {
 
 namespace {
 
-struct DotPlace
-{
-    int x = -1;
-    int y = -1;
-    bool inCell() const { return x >= 0; }
-};
+constexpr int MinRowBytes = Glyph::Rows;
+constexpr int MinColumnBytes = Glyph::Columns;
+constexpr int MaxRecordBytes = 16;
+constexpr int MaxTopRow = 8;
 
-// The one mapping both directions use, so that writing and reading cannot disagree.
-//   rows, LSB-first:    bit 7 6 5 | 4 3 2 1 0      columns, LSB-first: bit 7 | 6 ... 0
-//                       outside   | x=0 ... x=4                        row 8 | y=6 ... y=0
-DotPlace placeOfBit(const RawForm &form, int byteIndex, int bit)
+QString hexByte(quint8 value)
 {
-    if (form.layout == RawLayout::Rows) {
-        const int x = form.bits == RawBits::Lsb ? Glyph::Columns - 1 - bit : bit;
-        if (byteIndex < Glyph::Rows && x >= 0 && x < Glyph::Columns)
-            return {x, byteIndex};
+    return QString::number(value, 16).toUpper().rightJustified(2, u'0');
+}
+
+QString recordSizeProblem(const TableLayout &layout)
+{
+    const bool rows = layout.layout == RawLayout::Rows;
+    const int least = rows ? MinRowBytes : MinColumnBytes;
+    if (layout.bytesPerGlyph >= least && layout.bytesPerGlyph <= MaxRecordBytes)
         return {};
-    }
-    const int y = form.bits == RawBits::Lsb ? bit : 7 - bit;
-    if (byteIndex < Glyph::Columns && y < Glyph::Rows)
-        return {byteIndex, y};
+    return QStringLiteral("--bytes %1: a record of %2 is %3..%4 bytes")
+        .arg(layout.bytesPerGlyph)
+        .arg(rows ? u"rows" : u"columns")
+        .arg(least)
+        .arg(MaxRecordBytes);
+}
+
+// A row needs 5 dots in its byte; a column needs 7 below its top row.
+QString firstBitProblem(const TableLayout &layout)
+{
+    if (layout.firstBit < 0 || layout.firstBit > 7)
+        return QStringLiteral("--first-bit %1: a bit is 0..7").arg(layout.firstBit);
+    const int held = dotsPerByte(layout.firstBit);
+    if (layout.layout == RawLayout::Rows && held < Glyph::Columns)
+        return QStringLiteral("--first-bit %1: a byte from bit %1 down holds %2 dots, a row needs "
+                              "5 (give 0 or 4..7)")
+            .arg(layout.firstBit)
+            .arg(held);
+    if (layout.layout == RawLayout::Columns && held < Glyph::Rows + layout.topRow)
+        return QStringLiteral("--first-bit %1: a byte from bit %1 down holds %2 dots, a column "
+                              "from --top-row %3 needs %4 (give 0, 6 or 7)")
+            .arg(layout.firstBit)
+            .arg(held)
+            .arg(layout.topRow)
+            .arg(Glyph::Rows + layout.topRow);
     return {};
 }
 
-quint8 recordByte(const RawForm &form, const Glyph &glyph, int byteIndex)
+QString topRowProblem(const TableLayout &layout)
 {
-    quint8 value = 0;
-    for (int bit = 0; bit < 8; ++bit) {
-        const DotPlace place = placeOfBit(form, byteIndex, bit);
-        if (place.inCell() && glyph.GetDot(quint8(place.x), quint8(place.y)))
-            value |= quint8(1 << bit);
-    }
-    return value;
+    if (layout.topRow < 0 || layout.topRow > MaxTopRow)
+        return QStringLiteral("--top-row %1: the top row is 0..%2")
+            .arg(layout.topRow)
+            .arg(MaxTopRow);
+    if (layout.layout == RawLayout::Rows && layout.topRow + Glyph::Rows > layout.bytesPerGlyph)
+        return QStringLiteral("--top-row %1: rows %1..%2 need records of %3 bytes, --bytes is %4")
+            .arg(layout.topRow)
+            .arg(layout.topRow + Glyph::Rows - 1)
+            .arg(layout.topRow + Glyph::Rows)
+            .arg(layout.bytesPerGlyph);
+    return {};
 }
 
-Glyph::DotBits recordDots(const RawForm &form, QByteArrayView record, int code, bool crop)
+QString rangeProblem(const TableLayout &layout)
 {
-    const qsizetype offset = qsizetype(code) * form.bytesPerGlyph;
+    const int firstCode = layout.firstCode.value_or(0);
+    if (layout.skip < 0)
+        return QStringLiteral("--skip %1: the header is 0 or more bytes").arg(layout.skip);
+    if (firstCode < 0 || firstCode >= GlyphCount)
+        return QStringLiteral("--first-code %1: a code is 0..255").arg(firstCode);
+    if (layout.count && (*layout.count < 1 || *layout.count > GlyphCount - firstCode))
+        return QStringLiteral("--count %1: from code %2 a table holds 1..%3 glyphs")
+            .arg(*layout.count)
+            .arg(codeName(firstCode))
+            .arg(GlyphCount - firstCode);
+    return {};
+}
+
+// Where a byte (or number) of the table is: its offset, or its line in a source text.
+class Places
+{
+public:
+    Places(qsizetype size, const QList<qsizetype> *lines) : mSize(size), mLines(lines) {}
+
+    [[nodiscard]] FormatError error(qsizetype index, const QString &reason) const
+    {
+        if (!mLines)
+            return offsetError(index, reason);
+        if (mLines->isEmpty())
+            return lineError(1, reason);
+        return lineError(mLines->at(qBound<qsizetype>(0, index, mLines->size() - 1)), reason);
+    }
+    QString unit() const { return mLines ? QStringLiteral("numbers") : QStringLiteral("bytes"); }
+    qsizetype size() const { return mSize; }
+
+private:
+    qsizetype mSize;
+    const QList<qsizetype> *mLines;
+};
+
+// Exactly 256 records: the length must fit, or the message says what would.
+TableSpan wholeFontSpan(const TableLayout &layout, const Places &places)
+{
+    const qsizetype expected = layout.skip + qsizetype(GlyphCount) * layout.bytesPerGlyph;
+    if (places.size() == expected)
+        return {0, GlyphCount};
+    const qsizetype data = qMax<qsizetype>(0, places.size() - layout.skip);
+    const qsizetype records = data / layout.bytesPerGlyph;
+    if (records >= GlyphCount)
+        throw places.error(
+            expected, QStringLiteral("%1 %2 are left after the 256th record of %3 %2: give --skip "
+                                     "for a header before the table, or --count 256 to ignore "
+                                     "what follows")
+                          .arg(places.size() - expected)
+                          .arg(places.unit())
+                          .arg(layout.bytesPerGlyph));
+    throw places.error(places.size(),
+                       QStringLiteral("a table of 256 glyphs of %1 %2 is %3 %2, this one holds "
+                                      "%4 records and %5 %2 more: for a table of fewer codes "
+                                      "give --first-code and --count; check --bytes and --skip")
+                           .arg(layout.bytesPerGlyph)
+                           .arg(places.unit())
+                           .arg(expected)
+                           .arg(records)
+                           .arg(data % layout.bytesPerGlyph));
+}
+
+TableSpan partialSpan(const TableLayout &layout, const Places &places)
+{
+    const int firstCode = layout.firstCode.value_or(0);
+    const qsizetype data = qMax<qsizetype>(0, places.size() - layout.skip);
+    const qsizetype records = data / layout.bytesPerGlyph;
+    if (layout.count) {
+        const qsizetype needed = qsizetype(*layout.count) * layout.bytesPerGlyph;
+        if (needed > data)
+            throw places.error(places.size(),
+                               QStringLiteral("--count %1 needs %2 %3 after the %4 skipped, the "
+                                              "table has %5")
+                                   .arg(*layout.count)
+                                   .arg(needed)
+                                   .arg(places.unit())
+                                   .arg(layout.skip)
+                                   .arg(data));
+        return {firstCode, *layout.count};
+    }
+    if (records == 0)
+        throw places.error(places.size(), QStringLiteral("the table holds no record of %1 %2")
+                                              .arg(layout.bytesPerGlyph)
+                                              .arg(places.unit()));
+    if (records > GlyphCount - firstCode)
+        throw places.error(layout.skip + qsizetype(GlyphCount - firstCode) * layout.bytesPerGlyph,
+                           QStringLiteral("the table holds %1 records, more than the %2 codes "
+                                          "from %3: give --count")
+                               .arg(records)
+                               .arg(GlyphCount - firstCode)
+                               .arg(codeName(firstCode)));
+    if (data % layout.bytesPerGlyph != 0)
+        throw places.error(layout.skip + records * layout.bytesPerGlyph,
+                           QStringLiteral("%1 %2 are left after the last record (code %3): give "
+                                          "--count %4 to ignore them; check --bytes and --skip")
+                               .arg(data % layout.bytesPerGlyph)
+                               .arg(places.unit())
+                               .arg(codeName(firstCode + int(records) - 1))
+                               .arg(records));
+    return {firstCode, int(records)};
+}
+
+TableSpan spanOf(const TableLayout &layout, const Places &places)
+{
+    if (!layout.firstCode && !layout.count)
+        return wholeFontSpan(layout, places);
+    return partialSpan(layout, places);
+}
+
+// What one byte of a record gives: dots of the window, and lit bits outside it.
+struct ByteDots
+{
     Glyph::DotBits dots = 0;
-    for (int byteIndex = 0; byteIndex < record.size(); ++byteIndex) {
-        const quint8 value = quint8(record[byteIndex]);
-        for (int bit = 0; bit < 8; ++bit) {
-            const DotPlace place = placeOfBit(form, byteIndex, bit);
-            if (!(value & (1 << bit)))
-                continue;
-            if (place.inCell())
-                dots |= Glyph::dotBit(quint8(place.x), quint8(place.y));
-            else if (!crop)
-                throw offsetError(
-                    offset + byteIndex,
-                    QStringLiteral("glyph %1: byte 0x%2 lights dots outside the "
-                                   "5 x 7 cell")
-                        .arg(codeName(code))
-                        .arg(QString::number(value, 16).toUpper().rightJustified(2, u'0')));
-        }
+    quint8 outside = 0;
+    bool belowOrAbove = false; // outside in rows, which --top-row could bring in
+};
+
+ByteDots rowRecordByte(const TableLayout &layout, int index, quint8 value)
+{
+    const int indexy = index - layout.topRow;
+    if (indexy < 0 || indexy >= Glyph::Rows)
+        return {0, value, true};
+    const quint8 dots = dotsOfByte(value, layout.firstBit);
+    const quint8 outside = strayBits(value, layout.firstBit) | quint8(dots >> Glyph::Columns);
+    return {rowDots(dots, quint8(indexy)), outside, false};
+}
+
+ByteDots columnRecordByte(const TableLayout &layout, int index, quint8 value)
+{
+    if (index >= Glyph::Columns)
+        return {0, value, false};
+    const quint8 dots = dotsOfByte(value, layout.firstBit);
+    const quint8 window = quint8(0x7F << layout.topRow);
+    const bool stray = strayBits(value, layout.firstBit) != 0;
+    const quint8 outside = stray ? value : quint8(dots & ~window);
+    return {columnDots(quint8(dots >> layout.topRow), quint8(index)), outside, !stray};
+}
+
+FormatError outsideError(const Places &places, qsizetype index, int code, quint8 value,
+                         bool rowsAway)
+{
+    const QString fix = rowsAway ? QStringLiteral("--top-row chooses the 7 rows read, --crop "
+                                                  "drops the dots outside them")
+                                 : QStringLiteral("--first-bit says where a byte's first dot is, "
+                                                  "--crop drops the dots outside the window");
+    return places.error(index, QStringLiteral("glyph %1: byte 0x%2 lights dots outside the "
+                                              "5 x 7 window: %3")
+                                   .arg(codeName(code), hexByte(value), fix));
+}
+
+Glyph::DotBits recordDots(QByteArrayView record, const TableLayout &layout, int code,
+                          qsizetype start, const Places &places)
+{
+    const bool rows = layout.layout == RawLayout::Rows;
+    Glyph::DotBits dots = 0;
+    for (int index = 0; index < record.size(); ++index) {
+        const quint8 value = quint8(record[index]);
+        const ByteDots part =
+            rows ? rowRecordByte(layout, index, value) : columnRecordByte(layout, index, value);
+        if (part.outside && !layout.crop)
+            throw outsideError(places, start + index, code, value, part.belowOrAbove);
+        dots |= part.dots;
     }
     return dots;
 }
 
-FontDots readRaw(QByteArrayView bytes, const RawForm &form, bool crop)
+FontDots readTable(QByteArrayView bytes, const TableLayout &layout, const FontDots &base,
+                   const Places &places)
 {
-    if (form.bytesPerGlyph < 1)
-        throw offsetError(0, QStringLiteral("a glyph record needs at least one byte"));
-    const qsizetype expected = qsizetype(GlyphCount) * form.bytesPerGlyph;
-    if (bytes.size() != expected)
-        throw offsetError(qMin(bytes.size(), expected),
-                          QStringLiteral("a dump of 256 glyphs of %1 bytes is %2 bytes long, "
-                                         "this one is %3")
-                              .arg(form.bytesPerGlyph)
-                              .arg(expected)
-                              .arg(bytes.size()));
-    FontDots dots{};
-    for (int code = 0; code < GlyphCount; ++code) {
-        const qsizetype offset = qsizetype(code) * form.bytesPerGlyph;
-        dots[code] = recordDots(form, bytes.sliced(offset, form.bytesPerGlyph), code, crop);
+    if (const QString problem = layoutProblem(layout); !problem.isEmpty())
+        throw places.error(0, problem);
+    const TableSpan span = spanOf(layout, places);
+    FontDots dots = base;
+    for (int i = 0; i < span.count; ++i) {
+        const qsizetype start = layout.skip + qsizetype(i) * layout.bytesPerGlyph;
+        const int code = span.firstCode + i;
+        dots[code] =
+            recordDots(bytes.sliced(start, layout.bytesPerGlyph), layout, code, start, places);
     }
     return dots;
+}
+
+quint8 recordByte(const TableLayout &layout, const Glyph &glyph, int index)
+{
+    if (layout.layout == RawLayout::Columns)
+        return index < Glyph::Columns
+                   ? columnByte(glyph, quint8(index), layout.firstBit, layout.topRow)
+                   : 0;
+    const int indexy = index - layout.topRow;
+    return indexy >= 0 && indexy < Glyph::Rows ? rowByte(glyph, quint8(indexy), layout.firstBit)
+                                               : 0;
 }
 
 } // namespace
 
+const QList<TablePreset> &tablePresets()
+{
+    static const QList<TablePreset> presets = {
+        {"lcd", "character-LCD controller: rows, leftmost dot in bit 4, 8 bytes", RawLayout::Rows,
+         4, 8},
+        {"lcd-bit0", "the same with the leftmost dot in bit 0", RawLayout::Rows, 0, 8},
+        {"lcd-bit7", "the same with the leftmost dot in bit 7 (left-aligned)", RawLayout::Rows, 7,
+         8},
+        {"glcd", "graphics-library 5 x 7: columns, top dot in bit 0, 5 bytes", RawLayout::Columns,
+         0, 5},
+    };
+    return presets;
+}
+
+const TablePreset *findTablePreset(QStringView name)
+{
+    for (const TablePreset &preset : tablePresets())
+        if (name == QLatin1StringView(preset.name))
+            return &preset;
+    return nullptr;
+}
+
+QString layoutProblem(const TableLayout &layout)
+{
+    for (const QString &problem : {recordSizeProblem(layout), firstBitProblem(layout),
+                                   topRowProblem(layout), rangeProblem(layout)})
+        if (!problem.isEmpty())
+            return problem;
+    return {};
+}
+
+FontReading decodeTable(QByteArrayView bytes, const TableLayout &layout, const FontDots &base,
+                        const QList<qsizetype> *lineOfNumber)
+{
+    const Places places(bytes.size(), lineOfNumber);
+    return readCatching([&] { return readTable(bytes, layout, base, places); });
+}
+
+TableSpan encodedSpan(const TableLayout &layout)
+{
+    const int firstCode = layout.firstCode.value_or(0);
+    return {firstCode, layout.count.value_or(GlyphCount - firstCode)};
+}
+
+QByteArray encodeTable(const FontTable &font, const TableLayout &layout)
+{
+    const TableSpan span = encodedSpan(layout);
+    QByteArray bytes(layout.skip, '\0');
+    bytes.reserve(layout.skip + span.count * layout.bytesPerGlyph);
+    for (int code = span.firstCode; code < span.firstCode + span.count; ++code)
+        for (int index = 0; index < layout.bytesPerGlyph; ++index)
+            bytes += char(recordByte(layout, font.glyph(code), index));
+    return bytes;
+}
+
+int firstBitOf(RawLayout layout, RawBits bits)
+{
+    if (layout == RawLayout::Rows)
+        return bits == RawBits::Lsb ? 4 : 0;
+    return bits == RawBits::Lsb ? 0 : 7;
+}
+
+TableLayout tableLayout(const RawForm &form, bool crop)
+{
+    TableLayout layout;
+    layout.layout = form.layout;
+    layout.firstBit = firstBitOf(form.layout, form.bits);
+    layout.bytesPerGlyph = form.bytesPerGlyph;
+    layout.crop = crop;
+    return layout;
+}
+
 QByteArray fontToRaw(const FontTable &font, const RawForm &form)
 {
-    QByteArray bytes;
-    bytes.reserve(GlyphCount * form.bytesPerGlyph);
-    for (int code = 0; code < GlyphCount; ++code)
-        for (int byteIndex = 0; byteIndex < form.bytesPerGlyph; ++byteIndex)
-            bytes += char(recordByte(form, font.glyph(code), byteIndex));
-    return bytes;
+    return encodeTable(font, tableLayout(form));
 }
 
 FontReading rawToFont(QByteArrayView bytes, const RawForm &form, bool crop)
 {
-    return readCatching([&] { return readRaw(bytes, form, crop); });
+    return decodeTable(bytes, tableLayout(form, crop), FontDots{});
 }
 
 } // namespace kelvane

@@ -4,22 +4,77 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
 
 namespace kelvane {
 
-// A ROM dump: the glyphs of codes 0..255 one after another, each a record of bytesPerGlyph
-// bytes and nothing else in the file.
-//   Rows:    byte r is row r, top first. LSB-first has the leftmost dot in bit 4 (as .SUG and
-//            the asm-lsb table), MSB-first in bit 0; byte 7 is an eighth row.
-//   Columns: byte c is column c, left first. LSB-first has the top dot in bit 0 (as the
-//            include file), MSB-first in bit 7; the eighth row is bit 7 or bit 0, and the
-//            bytes after the fifth are padding.
+// A font table as firmware holds it: optional header bytes, then a run of glyph records, one
+// per code from firstCode on.
+//   Rows:    byte r of a record is dot row r, top first; glyph row 0 is record row topRow.
+//   Columns: byte c is dot column c, left first; glyph row 0 is the byte's dot topRow.
+// Where a byte's first dot sits and which way the others go is firstBit (see model/packing.h).
+// Bytes past the rows or columns of the 5 x 7 window are padding.
 enum class RawLayout
 {
     Rows,
     Columns
 };
 
+struct TableLayout
+{
+    RawLayout layout = RawLayout::Rows;
+    int firstBit = 4;
+    int bytesPerGlyph = 8;
+    int topRow = 0;
+    // Lit dots outside the 5 x 7 window are dropped instead of refused.
+    bool crop = false;
+    int skip = 0; // header bytes (or numbers) before the first record
+    // Without both, a table holds exactly the 256 codes. With either, the table covers
+    // firstCode on, and count defaults to as many records as the data holds.
+    std::optional<int> firstCode;
+    std::optional<int> count;
+};
+
+// The codes a table covers once its data size is known.
+struct TableSpan
+{
+    int firstCode = 0;
+    int count = 0;
+};
+
+struct TablePreset
+{
+    const char *name;
+    const char *description;
+    RawLayout layout;
+    int firstBit;
+    int bytesPerGlyph;
+};
+
+[[nodiscard]] const QList<TablePreset> &tablePresets();
+[[nodiscard]] const TablePreset *findTablePreset(QStringView name);
+
+// Why the options themselves do not describe a table ("--first-bit 2 holds only 3 dots of a
+// row; rows need 0 or 4..7"), empty when they do.
+[[nodiscard]] QString layoutProblem(const TableLayout &layout);
+
+// The table's glyphs over the base font's: codes outside the table keep the base's dots.
+// lineOfNumber, when given, holds the line of each number of a source text table, so that
+// errors name lines instead of offsets. Every error says which option would fix it.
+[[nodiscard]] FontReading decodeTable(QByteArrayView bytes, const TableLayout &layout,
+                                      const FontDots &base,
+                                      const QList<qsizetype> *lineOfNumber = nullptr);
+
+// Header bytes (zero), then the records of the covered codes; bits outside the window are 0.
+[[nodiscard]] QByteArray encodeTable(const FontTable &font, const TableLayout &layout);
+[[nodiscard]] TableSpan encodedSpan(const TableLayout &layout);
+
+// The ROM dump of earlier versions: 256 records, nothing else, LSB- or MSB-first bits.
+//   Rows:    LSB-first has the leftmost dot in bit 4 (first bit 4), MSB-first in bit 0.
+//   Columns: LSB-first has the top dot in bit 0 (first bit 0), MSB-first in bit 7.
 enum class RawBits
 {
     Lsb,
@@ -33,11 +88,10 @@ struct RawForm
     int bytesPerGlyph = 8; // 7 or 8; a column dump may also be 5
 };
 
-// Bits outside the 5 x 7 cell are written as 0.
-[[nodiscard]] QByteArray fontToRaw(const FontTable &font, const RawForm &form);
+[[nodiscard]] int firstBitOf(RawLayout layout, RawBits bits);
+[[nodiscard]] TableLayout tableLayout(const RawForm &form, bool crop = false);
 
-// The length must be 256 records. A set bit outside the cell (the eighth row, padding, bits 5..7
-// of a row byte) is an error naming its offset, or is dropped when crop is set.
+[[nodiscard]] QByteArray fontToRaw(const FontTable &font, const RawForm &form);
 [[nodiscard]] FontReading rawToFont(QByteArrayView bytes, const RawForm &form, bool crop);
 
 } // namespace kelvane

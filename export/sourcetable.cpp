@@ -1,5 +1,6 @@
 #include "export/sourcetable.h"
 
+#include "model/packing.h"
 #include "model/textlines.h"
 
 #include <bitset>
@@ -232,11 +233,10 @@ QByteArray blankComments(QByteArrayView text, CommentStyle style)
 
 Glyph::DotBits rowBytesToDots(const std::array<int, Glyph::Rows> &rows, bool msbFirst)
 {
+    const int firstBit = msbFirst ? 0 : 4;
     Glyph::DotBits dots = 0;
     for (quint8 indexy = 0; indexy < Glyph::Rows; ++indexy)
-        for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
-            if (rows[indexy] & (1 << (msbFirst ? indexx : Glyph::Columns - 1 - indexx)))
-                dots |= Glyph::dotBit(indexx, indexy);
+        dots |= rowDots(dotsOfByte(quint8(rows[indexy]), firstBit), indexy);
     return dots;
 }
 
@@ -244,9 +244,7 @@ Glyph::DotBits columnBytesToDots(const std::array<int, Glyph::Columns> &columns)
 {
     Glyph::DotBits dots = 0;
     for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
-        for (quint8 indexy = 0; indexy < Glyph::Rows; ++indexy)
-            if (columns[indexx] & (1 << indexy))
-                dots |= Glyph::dotBit(indexx, indexy);
+        dots |= columnDots(dotsOfByte(quint8(columns[indexx]), 0), indexx);
     return dots;
 }
 

@@ -1,7 +1,7 @@
 #include "model/sugfile.h"
 
-#include "model/bitweight.h"
 #include "model/filebytes.h"
+#include "model/packing.h"
 
 #include <array>
 #include <cstring>
@@ -24,30 +24,13 @@ bool signatureMatches(const QByteArray &bytes)
 
 // Row byte: bit 4 is the leftmost dot (indexx 0), bit 0 the rightmost; bits 5..7 unused.
 //   dots  . X X X .   ->  0b01110 = 0x0E
-quint8 rowByte(const Glyph &glyph, quint8 row)
-{
-    quint8 value = 0;
-    for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
-        value |= Shape_2_bit(glyph.GetDot(indexx, row), Glyph::Columns - 1 - indexx);
-    return value;
-}
-
-// The dots that a row byte lights in row 0; shifted by r for row r. Built from the bit weights
-// as rowByte reads them: weight 0x10 is indexx 0 (bit 0 of the set), 0x01 is indexx 4 (bit 28).
-constexpr std::array<Glyph::DotBits, 32> RowSpread = [] {
-    std::array<Glyph::DotBits, 32> spread{};
-    for (int value = 0; value < 32; ++value)
-        for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
-            if (value & BitWeights[Glyph::Columns - 1 - indexx])
-                spread[value] |= Glyph::dotBit(indexx, 0);
-    return spread;
-}();
+constexpr int RowFirstBit = 4;
 
 Glyph::DotBits recordDots(const quint8 *record)
 {
     Glyph::DotBits dots = 0;
     for (quint8 row = 0; row < Glyph::Rows; ++row)
-        dots |= RowSpread[record[row] & 0x1F] << row; // bits 5..7 play no part
+        dots |= rowDotsOfByte(record[row], RowFirstBit, row); // bits 5..7 play no part
     return dots;
 }
 
@@ -59,7 +42,7 @@ QByteArray encodeSug(const FontTable &font)
     bytes.reserve(SugFileSize);
     for (int code = 0; code < GlyphCount; ++code)
         for (quint8 row = 0; row < Glyph::Rows; ++row)
-            bytes.append(char(rowByte(font.glyph(code), row)));
+            bytes.append(char(rowByte(font.glyph(code), row, RowFirstBit)));
     return bytes;
 }
 

@@ -56,6 +56,18 @@ private slots:
         const QStringList rows{"--bytes", "7", "--bits", "msb"};
         QTest::newRow("raw, rows msb 7")
             << QStringList{"export-raw"} + rows << QStringList{"import-raw"} + rows;
+        QTest::newRow("raw, glcd as C")
+            << QStringList{"export-raw", "--preset", "glcd", "--as", "c", "--name", "glcd_5x7"}
+            << QStringList{"import-raw", "--preset", "glcd"};
+        const QStringList lower{"--layout", "rows", "--first-bit", "0",
+                                "--bytes",  "9",    "--top-row",   "1"};
+        QTest::newRow("raw, one row lower as assembler")
+            << QStringList{"export-raw", "--as", "asm"} + lower
+            << QStringList{"import-raw"} + lower;
+        const QStringList ascii{"--preset", "lcd-bit7", "--first-code", "0x20", "--skip", "4"};
+        QTest::newRow("raw, ASCII with a header as Python, into the font")
+            << QStringList{"export-raw", "--as", "python", "--count", "96"} + ascii
+            << QStringList{"import-raw", "--into", path("font.SUG")} + ascii;
         for (const char *format : {"asm-lsb", "asm-msb", "c", "inc", "pas"})
             QTest::newRow(format) << QStringList{"export", "--format", format}
                                   << QStringList{"import"};
@@ -136,8 +148,8 @@ private slots:
                     "outside the 5 x 7 cell";
         QTest::newRow("import-raw, wrong length")
             << QStringList{"import-raw", "--bytes", "7", in, out} << QByteArray(2048, 0) << 1
-            << in + ": offset 1792: a dump of 256 glyphs of 7 bytes is 1792 bytes long, this "
-                    "one is 2048";
+            << in + ": offset 1792: 256 bytes are left after the 256th record of 7 bytes: give "
+                    "--skip for a header before the table, or --count 256 to ignore what follows";
         QTest::newRow("import, a bad line")
             << QStringList{"import", in, out} << QByteArray("; LSB\r\n\tdb\t00011111B,0001B\r\n")
             << 1 << in + ": line 2: expected ','";
@@ -151,7 +163,14 @@ private slots:
             << "--layout is one of rows, columns, not 'diagonal'";
         QTest::newRow("rows of 5 bytes")
             << QStringList{"export-raw", "--bytes", "5", path("font.SUG"), out} << QByteArray() << 2
-            << "--bytes is one of 7, 8, not '5'";
+            << "--bytes 5: a record of rows is 7..16 bytes";
+        QTest::newRow("unknown preset")
+            << QStringList{"import-raw", "--preset", "hd", in, out} << QByteArray() << 2
+            << "--preset takes one of lcd, lcd-bit0, lcd-bit7, glcd, not 'hd'";
+        QTest::newRow("import-raw, several arrays")
+            << QStringList{"import-raw", "--first-code", "0x20", in, out}
+            << QByteArray("int a[] = {1};\nint b[] = {2};\n") << 1
+            << in + ": line 1: the text holds 2 arrays: a, b; give --array NAME";
         QTest::newRow("crop on export") << QStringList{"export-bdf", "--crop", in, out}
                                         << QByteArray() << 2 << "unknown option '--crop'";
     }

@@ -1,6 +1,6 @@
 #include "export/digitforms.h"
 #include "export/exportfilters.h"
-#include "export/packing.h"
+#include "model/packing.h"
 #include "export/sourcetext.h"
 #include "export/sourcewriters.h"
 #include "model/fileerror.h"

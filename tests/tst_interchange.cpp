@@ -276,13 +276,17 @@ private slots:
                                          << "line 2049: text after the glyph of 0xFF";
         QTest::newRow("raw, one byte short")
             << "raw rows lsb 8" << QByteArray(2047, 0)
-            << "offset 2047: a dump of 256 glyphs of 8 bytes is 2048 bytes long, this one is 2047";
+            << "offset 2047: a table of 256 glyphs of 8 bytes is 2048 bytes, this one holds 255 "
+               "records and 7 bytes more: for a table of fewer codes give --first-code and "
+               "--count; check --bytes and --skip";
         QTest::newRow("raw, eighth row lit")
             << "raw rows lsb 8" << QByteArray(15, 0) + '\x01' + QByteArray(2032, 0)
-            << "offset 15: glyph 0x01: byte 0x01 lights dots outside the 5 x 7 cell";
+            << "offset 15: glyph 0x01: byte 0x01 lights dots outside the 5 x 7 window: --top-row "
+               "chooses the 7 rows read, --crop drops the dots outside them";
         QTest::newRow("raw, row byte too wide")
             << "raw rows msb 7" << QByteArray(1, '\x20') + QByteArray(1791, 0)
-            << "offset 0: glyph 0x00: byte 0x20 lights dots outside the 5 x 7 cell";
+            << "offset 0: glyph 0x00: byte 0x20 lights dots outside the 5 x 7 window: --first-bit "
+               "says where a byte's first dot is, --crop drops the dots outside the window";
         QTest::newRow("pascal, bad line")
             << "pascal" << QByteArray(pas).replace("$1F,\t$1F\t)", "$1F,\t$1G\t)")
             << "line 5: expected ')'";

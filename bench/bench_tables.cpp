@@ -1,0 +1,61 @@
+// identify on a 2 KiB table (the reference font as a character-LCD table: rows, first bit 4,
+// 8 bytes a glyph) and on 2 KiB of noise, where nothing is plausible; and the table decoder.
+#include "export/rawdump.h"
+#include "export/referencefont.h"
+#include "export/tableidentify.h"
+
+#include <QRandomGenerator>
+
+#include <benchmark/benchmark.h>
+
+using namespace kelvane;
+
+namespace {
+
+QByteArray lcdTable()
+{
+    PlainFont font;
+    setFontDots(font.table(), referenceFont());
+    TableLayout layout;
+    layout.crop = true;
+    return encodeTable(font.table(), layout);
+}
+
+QByteArray noise()
+{
+    QByteArray bytes(2048, Qt::Uninitialized);
+    QRandomGenerator random(1);
+    for (char &byte : bytes)
+        byte = char(random.generate());
+    return bytes;
+}
+
+void BM_IdentifyTable(benchmark::State &state)
+{
+    const QByteArray table = lcdTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(identifyTable(table, referenceFont()));
+}
+
+void BM_IdentifyNoise(benchmark::State &state)
+{
+    const QByteArray table = noise();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(identifyTable(table, referenceFont()));
+}
+
+void BM_DecodeTable(benchmark::State &state)
+{
+    const QByteArray table = lcdTable();
+    const TableLayout layout;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(decodeTable(table, layout, FontDots{}));
+    state.SetBytesProcessed(state.iterations() * table.size());
+}
+
+} // namespace
+
+BENCHMARK(BM_IdentifyTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IdentifyNoise)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecodeTable);
+BENCHMARK_MAIN();

@@ -1,0 +1,159 @@
+#include "export/tabletext.h"
+
+#include "export/digitforms.h"
+#include "export/sourcenumbers.h"
+
+namespace kelvane {
+
+namespace {
+
+// How one form spells its parts.
+struct TextForm
+{
+    const char *comment;      // starts a comment that runs to the line end or to closeComment
+    const char *closeComment; // empty for comments that run to the line end
+    const char *lineStart;
+};
+
+const TextForm &textForm(TableForm form)
+{
+    static const TextForm C{"/* ", " */", "    "};
+    static const TextForm Asm{"; ", "", "\tdb\t"};
+    static const TextForm Python{"# ", "", "    "};
+    return form == TableForm::C ? C : form == TableForm::Asm ? Asm : Python;
+}
+
+QByteArray describe(const TableLayout &layout)
+{
+    const TableSpan span = encodedSpan(layout);
+    return QByteArray("5 x 7 font table: ") +
+           (layout.layout == RawLayout::Rows ? "rows" : "columns") + ", first bit " +
+           QByteArray::number(layout.firstBit) + ", " + QByteArray::number(layout.bytesPerGlyph) +
+           " bytes a glyph, top row " + QByteArray::number(layout.topRow) + ", codes 0x" +
+           hex2(quint8(span.firstCode)).toString().toLatin1() + "..0x" +
+           hex2(quint8(span.firstCode + span.count - 1)).toString().toLatin1();
+}
+
+// "0x41 'A'"; codes outside printable ASCII have no character.
+QByteArray codeComment(int code)
+{
+    QByteArray text = "0x" + hex2(quint8(code)).toString().toLatin1();
+    if (code >= 0x20 && code < 0x7F)
+        text += QByteArray(" '") + char(code) + '\'';
+    return text;
+}
+
+QByteArray numbersLine(QByteArrayView bytes, const TextForm &text, const QByteArray &comment,
+                       bool asmForm)
+{
+    QByteArray line = text.lineStart;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        line += "0x" + hex2(quint8(bytes[i])).toString().toLatin1();
+        if (!asmForm || i + 1 < bytes.size())
+            line += asmForm ? "," : ", ";
+    }
+    return line + (asmForm ? "\t" : "") + text.comment + comment + text.closeComment + '\n';
+}
+
+QByteArray opening(TableForm form, const QString &name, qsizetype size)
+{
+    const QByteArray ident = name.toLatin1();
+    if (form == TableForm::C)
+        return "const unsigned char " + ident + "[" + QByteArray::number(size) + "] = {\n";
+    if (form == TableForm::Python)
+        return ident + " = bytes([\n";
+    return ident + ":\n";
+}
+
+QByteArray closing(TableForm form)
+{
+    return form == TableForm::C ? "};\n" : form == TableForm::Python ? "])\n" : "";
+}
+
+QByteArray sourceText(const QByteArray &bytes, const TableLayout &layout, TableForm form,
+                      const QString &name)
+{
+    const TextForm &text = textForm(form);
+    const bool asmForm = form == TableForm::Asm;
+    QByteArray out = text.comment + describe(layout) + text.closeComment + '\n';
+    // C++ gives a const at namespace scope internal linkage; the declaration keeps it extern.
+    if (form == TableForm::C)
+        out += "extern const unsigned char " + name.toLatin1() + "[" +
+               QByteArray::number(bytes.size()) + "];\n";
+    out += opening(form, name, bytes.size());
+    if (layout.skip > 0)
+        out += numbersLine(bytes.first(layout.skip), text, "header", asmForm);
+    const TableSpan span = encodedSpan(layout);
+    for (int i = 0; i < span.count; ++i)
+        out += numbersLine(
+            bytes.sliced(layout.skip + qsizetype(i) * layout.bytesPerGlyph, layout.bytesPerGlyph),
+            text, codeComment(span.firstCode + i), asmForm);
+    return out + closing(form);
+}
+
+} // namespace
+
+std::optional<TableForm> tableFormNamed(QStringView name)
+{
+    if (name == u"bin")
+        return TableForm::Binary;
+    if (name == u"c")
+        return TableForm::C;
+    if (name == u"asm")
+        return TableForm::Asm;
+    if (name == u"python")
+        return TableForm::Python;
+    return std::nullopt;
+}
+
+TableForm tableFormForPath(QStringView path)
+{
+    const qsizetype dot = path.lastIndexOf(u'.');
+    const QString extension = dot < 0 ? QString() : path.sliced(dot + 1).toString().toLower();
+    if (extension == u"c" || extension == u"h")
+        return TableForm::C;
+    if (extension == u"asm" || extension == u"s" || extension == u"inc")
+        return TableForm::Asm;
+    if (extension == u"py")
+        return TableForm::Python;
+    return TableForm::Binary;
+}
+
+QByteArray encodeTableText(const FontTable &font, const TableLayout &layout, TableForm form,
+                           const QString &name)
+{
+    const QByteArray bytes = encodeTable(font, layout);
+    return form == TableForm::Binary ? bytes : sourceText(bytes, layout, form, name);
+}
+
+TableNumbersReading tableNumbers(QByteArrayView input, const QString &arrayName)
+{
+    if (!looksLikeSourceText(input))
+        return {TableNumbers{input.toByteArray(), {}, false}, {}};
+    ArrayReading reading = readSourceArray(input, arrayName);
+    if (!reading.array)
+        return {std::nullopt, reading.error};
+    return {TableNumbers{reading.array->values, reading.array->lines, true}, {}};
+}
+
+FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout, const FontDots &base,
+                             const QString &arrayName)
+{
+    const TableNumbersReading reading = tableNumbers(input, arrayName);
+    if (!reading.numbers)
+        return {std::nullopt, reading.error};
+    const TableNumbers &numbers = *reading.numbers;
+    return decodeTable(numbers.values, layout, base, numbers.text ? &numbers.lines : nullptr);
+}
+
+bool isIdentifier(QStringView name)
+{
+    if (name.isEmpty() || name[0].isDigit())
+        return false;
+    for (QChar c : name)
+        if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'_')
+            return false;
+    return true;
+}
+
+} // namespace kelvane

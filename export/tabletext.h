@@ -1,0 +1,55 @@
+#pragma once
+
+#include "export/rawdump.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+
+namespace kelvane {
+
+// The forms a table is written in: the bytes themselves, or source text that holds them.
+enum class TableForm
+{
+    Binary,
+    C,
+    Asm,
+    Python
+};
+
+// "bin", "c", "asm", "python"; nothing for another word.
+[[nodiscard]] std::optional<TableForm> tableFormNamed(QStringView name);
+// From the file name's extension: .c/.h, .asm/.s/.inc, .py; anything else is binary.
+[[nodiscard]] TableForm tableFormForPath(QStringView path);
+
+// The table in layout, as bytes or as an array called name (an identifier): one glyph per
+// line with its code and printable character in a comment, the header bytes on a line of
+// their own. C compiles as C and C++; Python is a bytes(...) expression assigned to name.
+[[nodiscard]] QByteArray encodeTableText(const FontTable &font, const TableLayout &layout,
+                                         TableForm form, const QString &name);
+
+// The numbers of a table: the bytes themselves, or those of the array in source text (the one
+// named arrayName, or the only one).
+struct TableNumbers
+{
+    QByteArray values;
+    QList<qsizetype> lines; // the line of each number; empty for a binary table
+    bool text = false;
+};
+struct TableNumbersReading
+{
+    std::optional<TableNumbers> numbers;
+    FormatError error;
+};
+[[nodiscard]] TableNumbersReading tableNumbers(QByteArrayView input, const QString &arrayName = {});
+
+// A table in either form over base: what import-raw reads.
+[[nodiscard]] FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout,
+                                           const FontDots &base, const QString &arrayName = {});
+
+// A C identifier: a letter or '_', then letters, digits and '_'.
+[[nodiscard]] bool isIdentifier(QStringView name);
+
+} // namespace kelvane

@@ -1,0 +1,8 @@
+/* drawn by hand */
+#include <stdint.h>
+#define GLYPHS 3
+static const uint8_t font[] = {
+    0x70, 0x88, 0x88, 0xF8, 0x88, 0x88, 0x88, 0x00, // 'A'
+    0, 0, 0x78, 0x88, 0x88, 0x78, 0x08, 0x70,       /* 'g', one row lower */
+    0b10000000, 128, 128, 128, 0200, 128u, 0x80, 0
+};
