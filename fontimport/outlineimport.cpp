@@ -1,0 +1,156 @@
+#include "fontimport/outlineimport.h"
+
+namespace kelvane {
+
+namespace {
+
+constexpr int LargestSize = 32;
+constexpr int SmallestSize = 4;
+
+FT_Int32 loadFlags(Hinting hinting)
+{
+    const FT_Int32 flags = FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP;
+    switch (hinting) {
+    case Hinting::Native:
+        return flags;
+    case Hinting::Auto:
+        return flags | FT_LOAD_FORCE_AUTOHINT;
+    case Hinting::None:
+        return flags | FT_LOAD_NO_HINTING;
+    }
+    return flags;
+}
+
+bool fitsCell(const InkBox &box)
+{
+    return box.width() <= Glyph::Columns && box.height() <= Glyph::Rows;
+}
+
+class OutlineImporter
+{
+public:
+    OutlineImporter(const FreeTypeFace &face, const FontImportOptions &options)
+        : mFace(face), mOptions(options)
+    {
+    }
+    ImportedDots import(const CodeGlyphs &glyphs);
+
+private:
+    void useHinting(Hinting hinting, const CodeGlyphs &glyphs);
+    void chooseHinting(const CodeGlyphs &glyphs);
+    InkDots renderAt(int size, FT_UInt index) const;
+    bool capitalsFit(int size, const QList<FT_UInt> &capitals) const;
+    int fittedSize(const CodeGlyphs &glyphs) const;
+    InkDots fittedInk(FT_UInt index) const;
+    PlacedDots place(const InkDots &ink) const;
+
+    const FreeTypeFace &mFace;
+    const FontImportOptions &mOptions;
+    Hinting mHinting = Hinting::Native;
+    FT_Int32 mFlags = 0;
+    int mSize = 0;
+};
+
+// A glyph FreeType fails on has no ink, as a missing one.
+InkDots OutlineImporter::renderAt(int size, FT_UInt index) const
+{
+    if (FT_Set_Pixel_Sizes(mFace.face(), 0, FT_UInt(size)) != 0)
+        return {};
+    return mFace.render(index, mFlags).value_or(InkDots());
+}
+
+// Capitals stand on the baseline: all their rows must lie in the cell's rows down to it.
+bool OutlineImporter::capitalsFit(int size, const QList<FT_UInt> &capitals) const
+{
+    for (const FT_UInt index : capitals)
+        if (inkBox(renderAt(size, index)).top > mOptions.baseline)
+            return false;
+    return true;
+}
+
+// The capitals of the code page where the font has them, else every glyph.
+int OutlineImporter::fittedSize(const CodeGlyphs &glyphs) const
+{
+    QList<FT_UInt> capitals;
+    for (int code = 'A'; code <= 'Z'; ++code)
+        if (glyphs.index[code] != 0)
+            capitals.append(glyphs.index[code]);
+    if (capitals.isEmpty())
+        for (const FT_UInt index : glyphs.index)
+            if (index != 0)
+                capitals.append(index);
+    int size = LargestSize;
+    while (size > SmallestSize && !capitalsFit(size, capitals))
+        --size;
+    return size;
+}
+
+InkDots OutlineImporter::fittedInk(FT_UInt index) const
+{
+    InkDots ink = renderAt(mSize, index);
+    if (mOptions.pixelSize)
+        return ink;
+    for (int size = mSize - 1; size >= SmallestSize && !fitsCell(inkBox(ink)); --size)
+        ink = renderAt(size, index);
+    return ink;
+}
+
+// Centred on the ink, on the baseline, moved up or down just enough to stay in the cell.
+PlacedDots OutlineImporter::place(const InkDots &ink) const
+{
+    const InkBox box = inkBox(ink);
+    const int column = (Glyph::Columns - box.width()) / 2 - box.left;
+    int baselineRow = mOptions.baseline;
+    if (baselineRow - box.top < 0)
+        baselineRow = box.top;
+    else if (baselineRow - box.bottom >= Glyph::Rows)
+        baselineRow = Glyph::Rows - 1 + box.bottom;
+    return placeInk(ink, column + mOptions.shiftX, baselineRow + mOptions.shiftY);
+}
+
+void OutlineImporter::useHinting(Hinting hinting, const CodeGlyphs &glyphs)
+{
+    mHinting = hinting;
+    mFlags = loadFlags(hinting);
+    mSize = mOptions.pixelSize.value_or(fittedSize(glyphs));
+}
+
+// At the small sizes of a 5 x 7 cell a font's own hinting, where it is worth the name, fits
+// its capitals a pixel larger than the auto-hinter does (DejaVu Sans Mono: 10 px against 9);
+// where it is not, the auto-hinter keeps the strokes the more regular (IPAGothic's kana).
+void OutlineImporter::chooseHinting(const CodeGlyphs &glyphs)
+{
+    if (mOptions.hinting)
+        return useHinting(*mOptions.hinting, glyphs);
+    useHinting(Hinting::Native, glyphs);
+    const int nativeSize = mSize;
+    useHinting(Hinting::Auto, glyphs);
+    if (nativeSize > mSize)
+        useHinting(Hinting::Native, glyphs);
+}
+
+ImportedDots OutlineImporter::import(const CodeGlyphs &glyphs)
+{
+    chooseHinting(glyphs);
+    ImportedDots imported;
+    imported.pixelSize = mSize;
+    imported.hinting = mHinting;
+    for (int code = 0; code < GlyphCount; ++code) {
+        if (glyphs.index[code] == 0)
+            continue;
+        const PlacedDots placed = place(fittedInk(glyphs.index[code]));
+        imported.dots[code] = placed.dots;
+        imported.cutDots += placed.cut;
+    }
+    return imported;
+}
+
+} // namespace
+
+ImportedDots importOutlines(const FreeTypeFace &face, const CodeGlyphs &glyphs,
+                            const FontImportOptions &options)
+{
+    return OutlineImporter(face, options).import(glyphs);
+}
+
+} // namespace kelvane
