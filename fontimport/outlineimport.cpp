@@ -1,5 +1,8 @@
 #include "fontimport/outlineimport.h"
 
+#include <algorithm>
+#include <array>
+
 namespace kelvane {
 
 namespace {
@@ -39,9 +42,11 @@ private:
     void useHinting(Hinting hinting, const CodeGlyphs &glyphs);
     void chooseHinting(const CodeGlyphs &glyphs);
     InkDots renderAt(int size, FT_UInt index) const;
+    int estimatedSize(const QList<FT_UInt> &capitals) const;
     bool capitalsFit(int size, const QList<FT_UInt> &capitals) const;
     int fittedSize(const CodeGlyphs &glyphs) const;
-    InkDots fittedInk(FT_UInt index) const;
+    using Inks = std::array<InkDots, GlyphCount>;
+    void shrinkToFit(Inks &inks, const CodeGlyphs &glyphs) const;
     PlacedDots place(const InkDots &ink) const;
 
     const FreeTypeFace &mFace;
@@ -49,13 +54,16 @@ private:
     Hinting mHinting = Hinting::Native;
     FT_Int32 mFlags = 0;
     int mSize = 0;
+    mutable int mFaceSize = 0;
 };
 
 // A glyph FreeType fails on has no ink, as a missing one.
 InkDots OutlineImporter::renderAt(int size, FT_UInt index) const
 {
-    if (FT_Set_Pixel_Sizes(mFace.face(), 0, FT_UInt(size)) != 0)
+    // A new size runs the font's set-up program: only when the size changes.
+    if (size != mFaceSize && FT_Set_Pixel_Sizes(mFace.face(), 0, FT_UInt(size)) != 0)
         return {};
+    mFaceSize = size;
     return mFace.render(index, mFlags).value_or(InkDots());
 }
 
@@ -66,6 +74,20 @@ bool OutlineImporter::capitalsFit(int size, const QList<FT_UInt> &capitals) cons
         if (inkBox(renderAt(size, index)).top > mOptions.baseline)
             return false;
     return true;
+}
+
+// The size at which the capitals' unhinted outlines just fit; hinting moves a glyph's top by
+// a row or so, so the search for the size starts a little above it.
+int OutlineImporter::estimatedSize(const QList<FT_UInt> &capitals) const
+{
+    FT_Pos top = 0;
+    for (const FT_UInt index : capitals)
+        if (FT_Load_Glyph(mFace.face(), index, FT_LOAD_NO_SCALE) == 0)
+            top = std::max(top, mFace.face()->glyph->metrics.horiBearingY);
+    if (top <= 0)
+        return LargestSize;
+    const qint64 size = qint64(mOptions.baseline + 1) * mFace.face()->units_per_EM / top + 2;
+    return int(std::clamp<qint64>(size, SmallestSize, LargestSize));
 }
 
 // The capitals of the code page where the font has them, else every glyph.
@@ -79,20 +101,29 @@ int OutlineImporter::fittedSize(const CodeGlyphs &glyphs) const
         for (const FT_UInt index : glyphs.index)
             if (index != 0)
                 capitals.append(index);
-    int size = LargestSize;
+    int size = estimatedSize(capitals);
     while (size > SmallestSize && !capitalsFit(size, capitals))
         --size;
     return size;
 }
 
-InkDots OutlineImporter::fittedInk(FT_UInt index) const
+// Glyphs that do not fit are rendered smaller, one size after the other for all of them
+// together: every change of size runs the font's set-up program once more.
+void OutlineImporter::shrinkToFit(Inks &inks, const CodeGlyphs &glyphs) const
 {
-    InkDots ink = renderAt(mSize, index);
-    if (mOptions.pixelSize)
-        return ink;
-    for (int size = mSize - 1; size >= SmallestSize && !fitsCell(inkBox(ink)); --size)
-        ink = renderAt(size, index);
-    return ink;
+    QList<int> pending;
+    for (int code = 0; code < GlyphCount; ++code)
+        if (!fitsCell(inkBox(inks[code])))
+            pending.append(code);
+    for (int size = mSize - 1; size >= SmallestSize && !pending.isEmpty(); --size) {
+        QList<int> still;
+        for (const int code : pending) {
+            inks[code] = renderAt(size, glyphs.index[code]);
+            if (!fitsCell(inkBox(inks[code])))
+                still.append(code);
+        }
+        pending = still;
+    }
 }
 
 // Centred on the ink, on the baseline, moved up or down just enough to stay in the cell.
@@ -132,13 +163,17 @@ void OutlineImporter::chooseHinting(const CodeGlyphs &glyphs)
 ImportedDots OutlineImporter::import(const CodeGlyphs &glyphs)
 {
     chooseHinting(glyphs);
+    Inks inks;
+    for (int code = 0; code < GlyphCount; ++code)
+        if (glyphs.index[code] != 0)
+            inks[code] = renderAt(mSize, glyphs.index[code]);
+    if (!mOptions.pixelSize)
+        shrinkToFit(inks, glyphs);
     ImportedDots imported;
     imported.pixelSize = mSize;
     imported.hinting = mHinting;
     for (int code = 0; code < GlyphCount; ++code) {
-        if (glyphs.index[code] == 0)
-            continue;
-        const PlacedDots placed = place(fittedInk(glyphs.index[code]));
+        const PlacedDots placed = place(inks[code]);
         imported.dots[code] = placed.dots;
         imported.cutDots += placed.cut;
     }
