@@ -55,6 +55,43 @@ const QByteArray WideBdf = "STARTFONT 2.1\nFONT wide\nSIZE 7 75 75\nFONTBOUNDING
                            "CHARS 1\nSTARTCHAR A\nENCODING 65\nBBX 6 1 0 0\nBITMAP\n84\n"
                            "ENDCHAR\nENDFONT\n";
 
+// A Windows 2.0 FNT raster font drawn byte by byte: codes 0x41 and 0x42, 5 x 7, ascent 6.
+// Header 118 bytes, then {width, offset} per glyph and one more, then each glyph's rows (one
+// byte each, leftmost pixel in bit 7), then the face name.
+QByteArray drawnFnt()
+{
+    // clang-format off
+    const QByteArray bitmaps("\x70\x88\x88\xF8\x88\x88\x88"  // A
+                             "\xF0\x88\x88\xF0\x88\x88\xF0", // B
+                             14);
+    // clang-format on
+    QByteArray fnt(118, '\0');
+    auto put = [&fnt](int offset, quint32 value, int size) {
+        for (int i = 0; i < size; ++i)
+            fnt[offset + i] = char(value >> (8 * i));
+    };
+    const int fileSize = 118 + 12 + 14 + 6;
+    put(0, 0x200, 2);    // version
+    put(2, fileSize, 4); // file size
+    put(68, 7, 2);       // nominal point size
+    put(70, 96, 2);      // resolutions
+    put(72, 96, 2);
+    put(74, 6, 2);   // ascent
+    put(83, 400, 2); // weight
+    put(86, 5, 2);   // pixel width
+    put(88, 7, 2);   // pixel height
+    put(91, 5, 2);   // average and largest width
+    put(93, 5, 2);
+    put(95, 0x41, 1); // first and last code
+    put(96, 0x42, 1);
+    put(99, 1, 2);              // bytes per row
+    put(105, 118 + 12 + 14, 4); // face name
+    put(113, 118 + 12, 4);      // bitmaps
+    for (const int offset : {118 + 12, 118 + 12 + 7, 118 + 12 + 7})
+        fnt += QByteArray("\x05\x00", 2) + char(offset & 0xFF) + char(offset >> 8);
+    return fnt + bitmaps + QByteArray("Drawn", 6);
+}
+
 FontDots randomDots()
 {
     FontDots dots;
@@ -120,6 +157,7 @@ private slots:
     void pcfEqualsBdf_data();
     void pcfEqualsBdf();
     void fixed5x7();
+    void windowsFnt();
     void codePages_data();
     void codePages();
     void dejaVuAscii();
@@ -191,6 +229,34 @@ void TestFontImport::fixed5x7()
         "#....\n"
         ".###.\n"));
     // clang-format on
+}
+
+void TestFontImport::windowsFnt()
+{
+    QTemporaryDir dir;
+    const QString path = writeFile(dir, QStringLiteral("drawn.fnt"), drawnFnt());
+    QVERIFY(!path.isEmpty());
+    const FontImportResult font = importFont(path, {});
+    QVERIFY(font.fromStrike);
+    // clang-format off
+    QCOMPARE(art(font.dots['A']), QStringLiteral(
+        ".###.\n"
+        "#...#\n"
+        "#...#\n"
+        "#####\n"
+        "#...#\n"
+        "#...#\n"
+        "#...#\n"));
+    QCOMPARE(art(font.dots['B']), QStringLiteral(
+        "####.\n"
+        "#...#\n"
+        "#...#\n"
+        "####.\n"
+        "#...#\n"
+        "#...#\n"
+        "####.\n"));
+    // clang-format on
+    QCOMPARE(font.dots['C'], Glyph::DotBits(0));
 }
 
 void TestFontImport::codePages_data()
