@@ -1,5 +1,6 @@
 #include "fontimport/fontimport.h"
 
+#include "fontimport/bdfimport.h"
 #include "fontimport/codeglyphs.h"
 #include "fontimport/fontlocator.h"
 #include "fontimport/freetypeface.h"
@@ -61,6 +62,8 @@ FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
     checkOptions(options);
     if (bytes.isEmpty())
         throw FileError(path, QStringLiteral("the file is empty"));
+    if (isBdf(bytes))
+        return importBdf(bytes, path, options);
     const FreeTypeFace face(bytes, faceIndex, path);
     const CodeGlyphs glyphs = lookUpGlyphs(face.face(), options.codePage);
     const bool strike = !FT_IS_SCALABLE(face.face());

@@ -53,8 +53,9 @@ struct FontImportResult
 // Fonts larger than this are refused before FreeType sees a byte of them.
 constexpr qint64 MaxFontFileBytes = 64 * 1024 * 1024;
 
-// Imports a font file FreeType opens (BDF, PCF, .pcf.gz, FON/FNT, TrueType/OpenType and
-// collections) or, when no such file exists, the font a fontconfig pattern names. Codes the
+// Imports a font file FreeType opens (PCF, .pcf.gz, FON/FNT, TrueType/OpenType and
+// collections) or a BDF font, which the BDF reader reads; or, when no such file exists, the
+// font a fontconfig pattern names. Codes the
 // import leaves unlit are listed in the result. Throws FileError with one reason.
 [[nodiscard]] FontImportResult importFont(const QString &fileOrPattern,
                                           const FontImportOptions &options);

@@ -11,7 +11,8 @@ namespace {
 QString openError(FT_Error error)
 {
     if (error == FT_Err_Unknown_File_Format)
-        return QStringLiteral("not a font FreeType reads (BDF, PCF, FON/FNT, TrueType, OpenType)");
+        return QStringLiteral(
+            "neither a BDF font nor one FreeType reads (PCF, FON/FNT, TrueType, OpenType)");
     if (error == FT_Err_Invalid_Argument)
         return QStringLiteral("the font collection has no face of that number");
     if (const char *text = FT_Error_String(error))

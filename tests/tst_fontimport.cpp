@@ -44,16 +44,18 @@ const QByteArray DrawnLatin1Bdf = "STARTFONT 2.1\n"
                                   "ENDFONT\n";
 
 // One 13-pixel strike: no strike that fits the cell.
-const QByteArray TallBdf = "STARTFONT 2.1\nFONT tall\nSIZE 13 75 75\nFONTBOUNDINGBOX 1 13 0 0\n"
-                           "STARTPROPERTIES 2\nFONT_ASCENT 13\nFONT_DESCENT 0\nENDPROPERTIES\n"
-                           "CHARS 1\nSTARTCHAR A\nENCODING 65\nBBX 1 1 0 0\nBITMAP\n80\n"
-                           "ENDCHAR\nENDFONT\n";
+const QByteArray TallBdf =
+    "STARTFONT 2.1\nFONT tall\nSIZE 13 75 75\nFONTBOUNDINGBOX 1 13 0 0\n"
+    "STARTPROPERTIES 2\nFONT_ASCENT 13\nFONT_DESCENT 0\nENDPROPERTIES\n"
+    "CHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 823 0\nDWIDTH 6 0\nBBX 1 1 0 0\nBITMAP\n80\n"
+    "ENDCHAR\nENDFONT\n";
 
 // A pixel in the sixth column of code 0x41.
-const QByteArray WideBdf = "STARTFONT 2.1\nFONT wide\nSIZE 7 75 75\nFONTBOUNDINGBOX 6 7 0 0\n"
-                           "STARTPROPERTIES 2\nFONT_ASCENT 7\nFONT_DESCENT 0\nENDPROPERTIES\n"
-                           "CHARS 1\nSTARTCHAR A\nENCODING 65\nBBX 6 1 0 0\nBITMAP\n84\n"
-                           "ENDCHAR\nENDFONT\n";
+const QByteArray WideBdf =
+    "STARTFONT 2.1\nFONT wide\nSIZE 7 75 75\nFONTBOUNDINGBOX 6 7 0 0\n"
+    "STARTPROPERTIES 2\nFONT_ASCENT 7\nFONT_DESCENT 0\nENDPROPERTIES\n"
+    "CHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 823 0\nDWIDTH 6 0\nBBX 6 1 0 0\nBITMAP\n84\n"
+    "ENDCHAR\nENDFONT\n";
 
 // A Windows 2.0 FNT raster font drawn byte by byte: codes 0x41 and 0x42, 5 x 7, ascent 6.
 // Header 118 bytes, then {width, offset} per glyph and one more, then each glyph's rows (one
@@ -115,6 +117,18 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return path;
+}
+
+// The PCF font that bdftopcf makes of a BDF font, or "" when that fails.
+QString pcfOf(const QTemporaryDir &dir, const QByteArray &bdf)
+{
+    const QString bdfPath = writeFile(dir, QStringLiteral("font.bdf"), bdf);
+    const QString pcfPath = dir.filePath(QStringLiteral("font.pcf"));
+    if (bdfPath.isEmpty() ||
+        runProgram(QStringLiteral("bdftopcf"), {QStringLiteral("-o"), pcfPath, bdfPath}).exitCode !=
+            0)
+        return QString();
+    return pcfPath;
 }
 
 // "#####\n#...#\n..." for a glyph, as the failure output shows it.
@@ -182,16 +196,15 @@ void TestFontImport::pcfEqualsBdf_data()
         << fileBytes(QStringLiteral(KELVANE_TEST_DATA "/small.bdf")) << false;
 }
 
-// The PCF that bdftopcf makes of a BDF font imports as the BDF reader reads the BDF.
+// The PCF that bdftopcf makes of a BDF font imports as the BDF reader reads the BDF, and
+// the BDF font itself goes to that reader.
 void TestFontImport::pcfEqualsBdf()
 {
     QFETCH(QByteArray, bdf);
     QFETCH(bool, gzip);
     QTemporaryDir dir;
-    const QString bdfPath = writeFile(dir, QStringLiteral("font.bdf"), bdf);
-    QVERIFY(!bdfPath.isEmpty());
-    QString pcfPath = dir.filePath(QStringLiteral("font.pcf"));
-    QCOMPARE(runProgram(QStringLiteral("bdftopcf"), {u"-o"_s, pcfPath, bdfPath}).exitCode, 0);
+    QString pcfPath = pcfOf(dir, bdf);
+    QVERIFY(!pcfPath.isEmpty());
     if (gzip) {
         QCOMPARE(runProgram(QStringLiteral("gzip"), {u"-n"_s, pcfPath}).exitCode, 0);
         pcfPath += QStringLiteral(".gz");
@@ -203,6 +216,7 @@ void TestFontImport::pcfEqualsBdf()
     for (int code = 0; code < GlyphCount; ++code)
         QVERIFY2(imported.dots[code] == (*expected.dots)[code],
                  qPrintable(codeName(code) + u'\n' + art(imported.dots[code])));
+    QVERIFY(importFont(dir.filePath(u"font.bdf"_s), {}).dots == *expected.dots);
 }
 
 // Debian's own 5 x 7 font: the ascent row on top, descenders in the last row.
@@ -349,7 +363,7 @@ void TestFontImport::genericFamilies()
 void TestFontImport::strikeOptions()
 {
     QTemporaryDir dir;
-    const QString wide = writeFile(dir, QStringLiteral("wide.bdf"), WideBdf);
+    const QString wide = pcfOf(dir, WideBdf);
     QVERIFY(!wide.isEmpty());
     QCOMPARE(importError(wide), wide + u": the glyph for 0x41 has lit pixels outside the 5 x 7 "
                                        u"cell; cropping drops them"_s);
@@ -365,18 +379,23 @@ void TestFontImport::strikeOptions()
 void TestFontImport::errors_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QByteArray>("bytes"); // written under name first unless empty and named ""
+    // Written under name first unless null; a .pcf name is given the BDF font to convert.
+    QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
     QByteArray noise(4096, Qt::Uninitialized);
     QRandomGenerator random(15);
     for (char &byte : noise)
         byte = char(random.generate());
     QTest::newRow("random bytes") << u"noise.ttf"_s << noise
-                                  << u"not a font FreeType reads (BDF, PCF, FON/FNT, TrueType, "
-                                     u"OpenType)"_s;
+                                  << u"neither a BDF font nor one FreeType reads (PCF, FON/FNT, "
+                                     u"TrueType, OpenType)"_s;
     QTest::newRow("empty file") << u"empty.ttf"_s << QByteArray("") << u"the file is empty"_s;
     QTest::newRow("no fitting strike")
-        << u"tall.bdf"_s << TallBdf << u"no strike fits 7 or 8 rows; the font's strikes: 13 px"_s;
+        << u"tall.pcf"_s << TallBdf << u"no strike fits 7 or 8 rows; the font's strikes: 13 px"_s;
+    QByteArray damaged = fileBytes(QStringLiteral(KELVANE_TEST_DATA "/small.bdf"));
+    damaged.replace("BBX 5 7 0 -1", "BBX 5 x 0 -1");
+    QTest::newRow("damaged BDF") << u"damaged.bdf"_s << damaged
+                                 << u"line 16: BBX needs a whole number as value 2"_s;
     QTest::newRow("unknown family")
         << u"Nosuch Family Xyz"_s << QByteArray()
         << u"no such file, and fontconfig has no family 'Nosuch Family Xyz' (it answers with "_s;
@@ -391,7 +410,9 @@ void TestFontImport::errors()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
     QTemporaryDir dir;
-    const QString path = bytes.isNull() ? name : writeFile(dir, name, bytes);
+    const QString path = bytes.isNull()             ? name
+                         : name.endsWith(u".pcf"_s) ? pcfOf(dir, bytes)
+                                                    : writeFile(dir, name, bytes);
     QVERIFY(!path.isEmpty());
     const QString message = importError(path);
     QVERIFY2(message.startsWith(path + u": "_s + reason), qPrintable(message));
