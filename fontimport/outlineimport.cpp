@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace kelvane {
 
@@ -29,6 +30,20 @@ bool fitsCell(const InkBox &box)
     return box.width() <= Glyph::Columns && box.height() <= Glyph::Rows;
 }
 
+// The capitals of the code page where the font has them, else every glyph it has.
+QList<FT_UInt> capitalsOf(const CodeGlyphs &glyphs)
+{
+    QList<FT_UInt> capitals;
+    for (int code = 'A'; code <= 'Z'; ++code)
+        if (glyphs.index[code] != 0)
+            capitals.append(glyphs.index[code]);
+    if (capitals.isEmpty())
+        for (const FT_UInt index : glyphs.index)
+            if (index != 0)
+                capitals.append(index);
+    return capitals;
+}
+
 class OutlineImporter
 {
 public:
@@ -39,12 +54,14 @@ public:
     ImportedDots import(const CodeGlyphs &glyphs);
 
 private:
-    void useHinting(Hinting hinting, const CodeGlyphs &glyphs);
-    void chooseHinting(const CodeGlyphs &glyphs);
+    void useHinting(Hinting hinting);
+    void chooseHinting();
     InkDots renderAt(int size, FT_UInt index) const;
-    int estimatedSize(const QList<FT_UInt> &capitals) const;
-    bool capitalsFit(int size, const QList<FT_UInt> &capitals) const;
-    int fittedSize(const CodeGlyphs &glyphs) const;
+    int estimatedSize() const;
+    bool capitalsFit(int size) const;
+    int fittedSize() const;
+    int fittedWidth() const;
+    int widthFor(int size) const;
     using Inks = std::array<InkDots, GlyphCount>;
     void shrinkToFit(Inks &inks, const CodeGlyphs &glyphs) const;
     PlacedDots place(const InkDots &ink) const;
@@ -53,24 +70,34 @@ private:
     const FontImportOptions &mOptions;
     Hinting mHinting = Hinting::Native;
     FT_Int32 mFlags = 0;
+    QList<FT_UInt> mCapitals;
     int mSize = 0;
-    mutable int mFaceSize = 0;
+    int mWidth = 0;
+    mutable std::pair<int, int> mFaceSize;
 };
 
 // A glyph FreeType fails on has no ink, as a missing one.
 InkDots OutlineImporter::renderAt(int size, FT_UInt index) const
 {
     // A new size runs the font's set-up program: only when the size changes.
-    if (size != mFaceSize && FT_Set_Pixel_Sizes(mFace.face(), 0, FT_UInt(size)) != 0)
+    const std::pair<int, int> faceSize(widthFor(size), size);
+    if (faceSize != mFaceSize &&
+        FT_Set_Pixel_Sizes(mFace.face(), FT_UInt(faceSize.first), FT_UInt(size)) != 0)
         return {};
-    mFaceSize = size;
+    mFaceSize = faceSize;
     return mFace.render(index, mFlags).value_or(InkDots());
 }
 
-// Capitals stand on the baseline: all their rows must lie in the cell's rows down to it.
-bool OutlineImporter::capitalsFit(int size, const QList<FT_UInt> &capitals) const
+// Smaller sizes keep the fitted size's stretch; before there is one, there is none.
+int OutlineImporter::widthFor(int size) const
 {
-    for (const FT_UInt index : capitals)
+    return mSize > 0 && mWidth > 0 ? (size * mWidth + mSize / 2) / mSize : size;
+}
+
+// Capitals stand on the baseline: all their rows must lie in the cell's rows down to it.
+bool OutlineImporter::capitalsFit(int size) const
+{
+    for (const FT_UInt index : mCapitals)
         if (inkBox(renderAt(size, index)).top > mOptions.baseline)
             return false;
     return true;
@@ -78,10 +105,10 @@ bool OutlineImporter::capitalsFit(int size, const QList<FT_UInt> &capitals) cons
 
 // The size at which the capitals' unhinted outlines just fit; hinting moves a glyph's top by
 // a row or so, so the search for the size starts a little above it.
-int OutlineImporter::estimatedSize(const QList<FT_UInt> &capitals) const
+int OutlineImporter::estimatedSize() const
 {
     FT_Pos top = 0;
-    for (const FT_UInt index : capitals)
+    for (const FT_UInt index : mCapitals)
         if (FT_Load_Glyph(mFace.face(), index, FT_LOAD_NO_SCALE) == 0)
             top = std::max(top, mFace.face()->glyph->metrics.horiBearingY);
     if (top <= 0)
@@ -90,21 +117,33 @@ int OutlineImporter::estimatedSize(const QList<FT_UInt> &capitals) const
     return int(std::clamp<qint64>(size, SmallestSize, LargestSize));
 }
 
-// The capitals of the code page where the font has them, else every glyph.
-int OutlineImporter::fittedSize(const CodeGlyphs &glyphs) const
+int OutlineImporter::fittedSize() const
 {
-    QList<FT_UInt> capitals;
-    for (int code = 'A'; code <= 'Z'; ++code)
-        if (glyphs.index[code] != 0)
-            capitals.append(glyphs.index[code]);
-    if (capitals.isEmpty())
-        for (const FT_UInt index : glyphs.index)
-            if (index != 0)
-                capitals.append(index);
-    int size = estimatedSize(capitals);
-    while (size > SmallestSize && !capitalsFit(size, capitals))
+    int size = estimatedSize();
+    while (size > SmallestSize && !capitalsFit(size))
         --size;
     return size;
+}
+
+// Narrow fonts (the half-width forms of a Japanese font are half an em wide) are stretched
+// as far as the capitals, M and W aside, stay within the 5 columns.
+int OutlineImporter::fittedWidth() const
+{
+    int width = mSize;
+    mFaceSize = {};
+    for (int wider = mSize + 1; wider <= mSize * 3 / 2; ++wider) {
+        qsizetype tooWide = 0;
+        for (const FT_UInt index : mCapitals) {
+            if (FT_Set_Pixel_Sizes(mFace.face(), FT_UInt(wider), FT_UInt(mSize)) != 0)
+                return width;
+            const std::optional<InkDots> ink = mFace.render(index, mFlags);
+            tooWide += ink && inkBox(*ink).width() > Glyph::Columns;
+        }
+        if (tooWide > 2)
+            break;
+        width = wider;
+    }
+    return width;
 }
 
 // Glyphs that do not fit are rendered smaller, one size after the other for all of them
@@ -139,30 +178,34 @@ PlacedDots OutlineImporter::place(const InkDots &ink) const
     return placeInk(ink, column + mOptions.shiftX, baselineRow + mOptions.shiftY);
 }
 
-void OutlineImporter::useHinting(Hinting hinting, const CodeGlyphs &glyphs)
+void OutlineImporter::useHinting(Hinting hinting)
 {
     mHinting = hinting;
     mFlags = loadFlags(hinting);
-    mSize = mOptions.pixelSize.value_or(fittedSize(glyphs));
+    mSize = mWidth = 0;
+    const int size = mOptions.pixelSize.value_or(fittedSize());
+    mSize = size;
+    mWidth = fittedWidth();
 }
 
 // At the small sizes of a 5 x 7 cell a font's own hinting, where it is worth the name, fits
 // its capitals a pixel larger than the auto-hinter does (DejaVu Sans Mono: 10 px against 9);
 // where it is not, the auto-hinter keeps the strokes the more regular (IPAGothic's kana).
-void OutlineImporter::chooseHinting(const CodeGlyphs &glyphs)
+void OutlineImporter::chooseHinting()
 {
     if (mOptions.hinting)
-        return useHinting(*mOptions.hinting, glyphs);
-    useHinting(Hinting::Native, glyphs);
+        return useHinting(*mOptions.hinting);
+    useHinting(Hinting::Native);
     const int nativeSize = mSize;
-    useHinting(Hinting::Auto, glyphs);
+    useHinting(Hinting::Auto);
     if (nativeSize > mSize)
-        useHinting(Hinting::Native, glyphs);
+        useHinting(Hinting::Native);
 }
 
 ImportedDots OutlineImporter::import(const CodeGlyphs &glyphs)
 {
-    chooseHinting(glyphs);
+    mCapitals = capitalsOf(glyphs);
+    chooseHinting();
     Inks inks;
     for (int code = 0; code < GlyphCount; ++code)
         if (glyphs.index[code] != 0)
