@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <bit>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -143,6 +145,14 @@ QString art(Glyph::DotBits dots)
     return text;
 }
 
+Glyph::DotBits rowMask(quint8 row)
+{
+    Glyph::DotBits mask = 0;
+    for (quint8 x = 0; x < Glyph::Columns; ++x)
+        mask |= Glyph::dotBit(x, row);
+    return mask;
+}
+
 FontImportResult importWith(const QString &font, CodePage codePage)
 {
     FontImportOptions options;
@@ -177,6 +187,9 @@ private slots:
     void dejaVuAscii();
     void dejaVuUnlitCodes();
     void ipaGothicKana();
+    void outlineShift();
+    void outlineBaseline();
+    void outlineSizeAndHinting();
     void genericFamilies_data();
     void genericFamilies();
     void strikeOptions();
@@ -340,6 +353,48 @@ void TestFontImport::ipaGothicKana()
     QVERIFY(kana.dots[0x5C] != latin1.dots[0x5C]);
     QVERIFY(kana.noCharacter.contains(0x81));
     QCOMPARE(kana.missingInFont, QList<int>());
+}
+
+// A shift moves every glyph after its placement; what it pushes out is cut and counted.
+void TestFontImport::outlineShift()
+{
+    const FontImportResult placed = importFont(DejaVuSansMono, {});
+    FontImportOptions options;
+    options.shiftX = 1;
+    const FontImportResult shifted = importFont(DejaVuSansMono, options);
+    constexpr Glyph::DotBits LastColumn = Glyph::AllLit >> (4 * Glyph::Rows) << (4 * Glyph::Rows);
+    int pushedOut = 0;
+    for (int code = 0; code < GlyphCount; ++code) {
+        pushedOut += std::popcount(placed.dots[code] & LastColumn);
+        QCOMPARE(shifted.dots[code], (placed.dots[code] & ~LastColumn) << Glyph::Rows);
+    }
+    QVERIFY(pushedOut > 0);
+    QCOMPARE(shifted.cutDots, placed.cutDots + pushedOut);
+}
+
+// A baseline one row higher leaves the last row to descenders: capitals get 6 rows.
+void TestFontImport::outlineBaseline()
+{
+    FontImportOptions options;
+    options.baseline = 5;
+    const FontImportResult font = importFont(DejaVuSansMono, options);
+    QVERIFY(font.pixelSize < 10);
+    for (int code = 'A'; code <= 'Z'; ++code)
+        if (code != 'Q') // its tail
+            QVERIFY2(font.dots[code] != 0 && !(font.dots[code] & rowMask(6)),
+                     qPrintable(codeName(code) + u'\n' + art(font.dots[code])));
+    QVERIFY(font.dots['g'] & rowMask(6));
+}
+
+void TestFontImport::outlineSizeAndHinting()
+{
+    FontImportOptions options;
+    options.pixelSize = 8;
+    options.hinting = Hinting::None;
+    const FontImportResult font = importFont(DejaVuSansMono, options);
+    QCOMPARE(font.pixelSize, 8);
+    QCOMPARE(font.hinting, Hinting::None);
+    QVERIFY(font.dots['A'] != 0);
 }
 
 void TestFontImport::genericFamilies_data()
