@@ -1,49 +1,82 @@
 #pragma once
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 namespace kelvane::cli {
 
-// Exit statuses of kelvane-cli.
+// Exit statuses of kelvane-cli. verify and diff answer as cmp and diff do: 0 the same,
+// 1 different, 2 trouble.
 inline constexpr int ExitOk = 0;
 inline constexpr int ExitFileError = 1;
+inline constexpr int ExitDifferent = 1;
 inline constexpr int ExitUsage = 2;
 
-// Thrown by a command whose arguments are wrong; main prints it with the usage hint.
+// Thrown for wrong arguments; main prints it with a pointer to the command's help, exit 2.
 struct UsageError
 {
     QString message;
 };
 
-struct Command
+class Invocation;
+
+struct OptionSpec
 {
-    const char *name;
-    const char *synopsis;
-    int (*run)(const QStringList &args);
-    // The sheet is drawn by the editor's widgets: such a command runs in a QApplication, on
-    // the offscreen platform unless QT_QPA_PLATFORM says otherwise.
-    bool drawsWidgets = false;
+    const char *name;      // without the dashes
+    const char *valueName; // "FMT"; nullptr for a flag
+    const char *help;
+    bool repeatable = false;
 };
 
-// Prints "kelvane-cli: PATH: reason" on stderr.
-void printFileError(const QString &path, const QString &reason);
-// Writes bytes to stdout unchanged.
-void writeStdout(const QByteArray &bytes);
+struct CommandSpec
+{
+    const char *name;
+    const char *arguments; // "FONT.SUG OUTPUT", as the usage line shows them
+    const char *summary;
+    QList<OptionSpec> options;
+    qsizetype minArgs;
+    qsizetype maxArgs;
+    const char *example;
+    int (*run)(const Invocation &);
+    // The positional argument written to, checked against every other one before the run.
+    int outputArg = -1;
+    // The status for a file that can't be read or written: 2 where 1 means "different".
+    int troubleExit = ExitFileError;
+};
 
-int runDump(const QStringList &args);
-int runExport(const QStringList &args);
-int runSheet(const QStringList &args);
-int runLoad(const QStringList &args);
-int runImportBdf(const QStringList &args);
-int runExportBdf(const QStringList &args);
-int runImportRaw(const QStringList &args);
-int runExportRaw(const QStringList &args);
-int runImport(const QStringList &args);
-int runVerify(const QStringList &args);
-int runDiff(const QStringList &args);
-int runPreview(const QStringList &args);
-int runCgram(const QStringList &args);
-int runImportSheet(const QStringList &args);
+// A command's arguments after parsing: positional arguments in order, options by name.
+class Invocation
+{
+public:
+    Invocation(const CommandSpec &command, QStringList args, QMap<QString, QStringList> values);
+
+    const CommandSpec &command() const { return mCommand; }
+    const QStringList &args() const { return mArgs; }
+    QString arg(qsizetype index) const { return mArgs.value(index); }
+
+    bool isSet(const QString &option) const { return mValues.contains(option); }
+    QString value(const QString &option, const QString &fallback = {}) const;
+    QStringList values(const QString &option) const { return mValues.value(option); }
+    // One of choices, matched whatever the case, and returned as choices spell it.
+    QString choice(const QString &option, const QStringList &choices,
+                   const QString &fallback) const;
+    int number(const QString &option, int min, int max, int fallback) const;
+
+private:
+    const CommandSpec &mCommand;
+    QStringList mArgs;
+    QMap<QString, QStringList> mValues;
+};
+
+// Every command, in the order --help lists them.
+const QList<CommandSpec> &commandTable();
+[[nodiscard]] const CommandSpec *findCommand(const QString &name);
+
+// Throws UsageError for anything the command does not take.
+[[nodiscard]] Invocation parseInvocation(const CommandSpec &command, const QStringList &args);
+[[nodiscard]] QByteArray commandHelp(const CommandSpec &command);
+[[nodiscard]] QByteArray programHelp();
 
 } // namespace kelvane::cli

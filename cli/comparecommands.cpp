@@ -1,8 +1,10 @@
 #include "cli/command.h"
-
-#include "cli/interchangefiles.h"
-#include "cli/options.h"
+#include "cli/commands.h"
+#include "cli/streams.h"
 #include "export/sourcereaders.h"
+#include "model/fileerror.h"
+
+#include <cstdio>
 
 namespace kelvane::cli {
 
@@ -38,48 +40,38 @@ QByteArray sideBySide(int code, Glyph::DotBits left, Glyph::DotBits right)
     return text;
 }
 
-std::optional<FontDots> exportedDotsOrReport(const QString &path)
-{
-    const std::optional<QByteArray> bytes = readInputOrReport(path);
-    return bytes ? dotsOrReport(sourceToFont(*bytes), path) : std::nullopt;
-}
-
 } // namespace
 
 // The differing codes go to stdout, one a line, so that scripts can take them up.
-int runVerify(const QStringList &args)
+int runVerify(const Invocation &invocation)
 {
-    const Arguments parsed =
-        parseArguments(args, {}, {}, 2, u"verify"_s, u"a font file and an exported file"_s);
-    const std::optional<FontDots> font = loadDotsOrReport(parsed.files[0]);
-    const std::optional<FontDots> exported =
-        font ? exportedDotsOrReport(parsed.files[1]) : std::nullopt;
-    if (!exported)
-        return ExitFileError;
-    const QList<int> codes = differingCodes(*font, *exported);
+    const QString exportedPath = invocation.arg(1);
+    const FontDots font = loadFontDots(invocation.arg(0));
+    const FontDots exported =
+        readingDots(sourceToFont(readInput(exportedPath)), exportedPath);
+    const QList<int> codes = differingCodes(font, exported);
     QByteArray out;
     for (int code : codes)
         out += codeName(code).toLatin1() + '\n';
     writeStdout(out);
-    if (!codes.isEmpty())
-        printFileError(parsed.files[1],
-                       u"%1 of 256 glyphs differ from %2"_s.arg(codes.size()).arg(parsed.files[0]));
-    return codes.isEmpty() ? ExitOk : ExitFileError;
+    if (codes.isEmpty())
+        return ExitOk;
+    std::fprintf(stderr, "kelvane-cli: %s: %d of 256 glyphs differ from %s\n",
+                 qPrintable(inputName(exportedPath)), int(codes.size()),
+                 qPrintable(inputName(invocation.arg(0))));
+    return ExitDifferent;
 }
 
-int runDiff(const QStringList &args)
+int runDiff(const Invocation &invocation)
 {
-    const Arguments parsed = parseArguments(args, {}, {}, 2, u"diff"_s, u"two font files"_s);
-    const std::optional<FontDots> a = loadDotsOrReport(parsed.files[0]);
-    const std::optional<FontDots> b = a ? loadDotsOrReport(parsed.files[1]) : std::nullopt;
-    if (!b)
-        return ExitFileError;
-    const QList<int> codes = differingCodes(*a, *b);
+    const FontDots a = loadFontDots(invocation.arg(0));
+    const FontDots b = loadFontDots(invocation.arg(1));
+    const QList<int> codes = differingCodes(a, b);
     QByteArray out;
     for (int code : codes)
-        out += (out.isEmpty() ? "" : "\n") + sideBySide(code, (*a)[code], (*b)[code]);
+        out += (out.isEmpty() ? "" : "\n") + sideBySide(code, a[code], b[code]);
     writeStdout(out);
-    return codes.isEmpty() ? ExitOk : ExitFileError;
+    return codes.isEmpty() ? ExitOk : ExitDifferent;
 }
 
 } // namespace kelvane::cli

@@ -1,17 +1,14 @@
 #include "cli/command.h"
-
-#include "cli/fontinput.h"
+#include "cli/commands.h"
+#include "cli/streams.h"
 #include "model/textform.h"
 
 namespace kelvane::cli {
 
-int runDump(const QStringList &args)
+int runDump(const Invocation &invocation)
 {
-    if (args.size() != 1)
-        throw UsageError{QStringLiteral("dump takes one font file")};
     PlainFont font;
-    if (!loadFontOrReport(font.table(), args[0]))
-        return ExitFileError;
+    loadFont(font.table(), invocation.arg(0));
     writeStdout(fontToText(font.table()));
     return ExitOk;
 }

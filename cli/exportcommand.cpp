@@ -1,8 +1,9 @@
 #include "cli/command.h"
-
-#include "cli/fontinput.h"
+#include "cli/commands.h"
+#include "cli/streams.h"
 #include "export/exportfilters.h"
-#include "model/fileerror.h"
+
+#include <QFileInfo>
 
 namespace kelvane::cli {
 
@@ -28,18 +29,11 @@ constexpr FormatName ExtensionFormats[] = {
     {".pas"_L1, 5},
 };
 
-struct ExportArgs
-{
-    QString font;
-    QString output;
-    int filterIndex = 0;
-};
-
-// A format name or the filter index 1..5.
+// A format name (any case) or the filter index 1..5.
 int formatFromOption(const QString &value)
 {
     for (const FormatName &format : FormatNames)
-        if (value == format.name)
+        if (value.compare(format.name, Qt::CaseInsensitive) == 0)
             return format.filterIndex;
     if (value.size() == 1 && value[0] >= u'1' && value[0] <= u'5')
         return value[0].digitValue();
@@ -55,48 +49,30 @@ int formatFromExtension(const QString &output)
     throw UsageError{u"can't tell the format from the name '%1'; use --format"_s.arg(output)};
 }
 
-ExportArgs parseExportArgs(const QStringList &args)
+// As the editor's save dialog completes a name, but stdout and an existing FIFO or device
+// are written as they are named.
+QString outputPath(const QString &output, int filterIndex)
 {
-    ExportArgs parsed;
-    QStringList files;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        if (args[i] == "--format"_L1) {
-            if (i + 1 == args.size())
-                throw UsageError{u"--format needs a format"_s};
-            if (parsed.filterIndex != 0)
-                throw UsageError{u"--format given twice"_s};
-            parsed.filterIndex = formatFromOption(args[++i]);
-        } else if (args[i].startsWith(u'-') && args[i].size() > 1) {
-            throw UsageError{u"unknown option '%1'"_s.arg(args[i])};
-        } else {
-            files << args[i];
-        }
-    }
-    if (files.size() != 2)
-        throw UsageError{u"export takes a font file and an output file"_s};
-    parsed.font = files[0];
-    parsed.output = files[1];
-    if (parsed.filterIndex == 0)
-        parsed.filterIndex = formatFromExtension(parsed.output);
-    return parsed;
+    const QFileInfo info(output);
+    if (output == "-"_L1 || (info.exists() && !info.isFile()))
+        return output;
+    return completedFileName(output, filterIndex);
 }
 
 } // namespace
 
 // The font is read first, so a bad font leaves an existing output file as it was.
-int runExport(const QStringList &args)
+int runExport(const Invocation &invocation)
 {
-    const ExportArgs parsed = parseExportArgs(args);
+    const QString output = invocation.arg(1);
+    const int filterIndex = invocation.isSet(u"format"_s)
+                                ? formatFromOption(invocation.value(u"format"_s))
+                                : formatFromExtension(output);
+    const QString path = outputPath(output, filterIndex);
+    refuseSameFile(path, {invocation.arg(0)});
     PlainFont font;
-    if (!loadFontOrReport(font.table(), parsed.font))
-        return ExitFileError;
-    try {
-        exportSource(font.table(), completedFileName(parsed.output, parsed.filterIndex),
-                     parsed.filterIndex);
-    } catch (const FileError &error) {
-        printFileError(error.path(), error.reason());
-        return ExitFileError;
-    }
+    loadFont(font.table(), invocation.arg(0));
+    writeOutput(path, encodeSource(font.table(), filterIndex), OutputKind::Text);
     return ExitOk;
 }
 

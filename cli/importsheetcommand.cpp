@@ -1,9 +1,9 @@
 #include "cli/command.h"
-
-#include "cli/interchangefiles.h"
-#include "cli/options.h"
+#include "cli/commands.h"
+#include "cli/guisession.h"
 #include "cli/sheetimage.h"
-#include "model/sugfile.h"
+#include "cli/streams.h"
+#include "model/fileerror.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -20,45 +20,34 @@ constexpr int ImageLimitMiB = 1024;
 struct SheetSource
 {
     QString imagePath;
-    QString sugPath;
     std::optional<QSize> pitch;
     int formWidth = 651; // as `sheet` draws it by default
 };
 
-SheetSource parseSource(const QStringList &args)
+SheetSource parseSource(const Invocation &invocation)
 {
-    const Arguments parsed = parseArguments(args, {}, {u"--pitch"_s, u"--form-width"_s}, 2,
-                                            u"import-sheet"_s, u"an image and an output font"_s);
     SheetSource source;
-    source.imagePath = parsed.files[0];
-    source.sugPath = parsed.files[1];
-    if (parsed.values.contains(u"--pitch"_s)) {
-        source.pitch = parsePitch(parsed.values[u"--pitch"_s]);
+    source.imagePath = invocation.arg(0);
+    if (invocation.isSet(u"pitch"_s)) {
+        source.pitch = parsePitch(invocation.value(u"pitch"_s));
         if (!source.pitch)
             throw UsageError{u"--pitch is N or WxH pixels, at least 5x7, not '%1'"_s.arg(
-                parsed.values[u"--pitch"_s])};
+                invocation.value(u"pitch"_s))};
     }
-    bool ok = true;
-    source.formWidth = parsed.values.value(u"--form-width"_s, u"651"_s).toInt(&ok);
-    if (!ok || source.formWidth <= 0 || source.formWidth > 100000)
-        throw UsageError{u"--form-width takes a positive number"_s};
+    source.formWidth = invocation.number(u"form-width"_s, 1, 100000, source.formWidth);
     return source;
 }
 
-std::optional<QImage> readImageOrReport(const QString &path)
+QImage readImage(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readInputOrReport(path);
-    if (!bytes)
-        return std::nullopt;
     QBuffer buffer;
-    buffer.setData(*bytes);
+    buffer.setData(readInput(path));
     QImageReader::setAllocationLimit(ImageLimitMiB);
     QImageReader reader(&buffer);
     const QImage image = reader.read();
-    if (image.isNull()) {
-        printFileError(path, u"not an image that can be read (%1)"_s.arg(reader.errorString()));
-        return std::nullopt;
-    }
+    if (image.isNull())
+        throw FileError(inputName(path),
+                        u"not an image that can be read (%1)"_s.arg(reader.errorString()));
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -84,20 +73,16 @@ QString misfit(const QImage &image, const SheetSource &source)
 
 } // namespace
 
-int runImportSheet(const QStringList &args)
+int runImportSheet(const Invocation &invocation)
 {
-    const SheetSource source = parseSource(args);
-    const std::optional<QImage> image = readImageOrReport(source.imagePath);
-    if (!image)
-        return ExitFileError;
-    const std::optional<SheetLayout> layout = layoutOf(*image, source);
-    if (!layout) {
-        printFileError(source.imagePath, misfit(*image, source));
-        return ExitFileError;
-    }
-    PlainFont font;
-    setFontDots(font.table(), readSheetDots(*image, *layout));
-    return writeOrReport(source.sugPath, encodeSug(font.table())) ? ExitOk : ExitFileError;
+    const SheetSource source = parseSource(invocation);
+    GuiSession session;
+    const QImage image = readImage(source.imagePath);
+    const std::optional<SheetLayout> layout = layoutOf(image, source);
+    if (!layout)
+        throw FileError(inputName(source.imagePath), misfit(image, source));
+    saveFont(invocation.arg(1), readSheetDots(image, *layout));
+    return ExitOk;
 }
 
 } // namespace kelvane::cli

@@ -1,7 +1,6 @@
 #include "cli/command.h"
-
-#include "cli/interchangefiles.h"
-#include "cli/options.h"
+#include "cli/commands.h"
+#include "cli/streams.h"
 #include "export/rawdump.h"
 
 namespace kelvane::cli {
@@ -10,42 +9,39 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList ValueOptions = {u"--layout"_s, u"--bits"_s, u"--bytes"_s};
-
 // Defaults: the common character-generator ROM, eight LSB-first row bytes per glyph.
-RawForm rawForm(const Arguments &parsed)
+RawForm rawForm(const Invocation &invocation)
 {
     RawForm form;
-    if (parsed.choice(u"--layout"_s, {u"rows"_s, u"columns"_s}, u"rows"_s) == "columns"_L1)
+    if (invocation.choice(u"layout"_s, {u"rows"_s, u"columns"_s}, u"rows"_s) == "columns"_L1)
         form.layout = RawLayout::Columns;
-    if (parsed.choice(u"--bits"_s, {u"lsb"_s, u"msb"_s}, u"lsb"_s) == "msb"_L1)
+    if (invocation.choice(u"bits"_s, {u"lsb"_s, u"msb"_s}, u"lsb"_s) == "msb"_L1)
         form.bits = RawBits::Msb;
     const QStringList sizes = form.layout == RawLayout::Columns
                                   ? QStringList{u"5"_s, u"7"_s, u"8"_s}
                                   : QStringList{u"7"_s, u"8"_s};
-    form.bytesPerGlyph = parsed.choice(u"--bytes"_s, sizes, u"8"_s).toInt();
+    form.bytesPerGlyph = invocation.choice(u"bytes"_s, sizes, u"8"_s).toInt();
     return form;
 }
 
 } // namespace
 
-int runImportRaw(const QStringList &args)
+int runImportRaw(const Invocation &invocation)
 {
-    const Arguments parsed = parseArguments(args, {u"--crop"_s}, ValueOptions, 2, u"import-raw"_s,
-                                            u"a dump file and an output font"_s);
-    const RawForm form = rawForm(parsed);
-    const bool crop = parsed.has(u"--crop"_s);
-    return importToSug(parsed.files[0], parsed.files[1],
-                       [form, crop](QByteArrayView bytes) { return rawToFont(bytes, form, crop); });
+    const RawForm form = rawForm(invocation);
+    const QString input = invocation.arg(0);
+    const FontReading reading = rawToFont(readInput(input), form, invocation.isSet(u"crop"_s));
+    saveFont(invocation.arg(1), readingDots(reading, input));
+    return ExitOk;
 }
 
-int runExportRaw(const QStringList &args)
+int runExportRaw(const Invocation &invocation)
 {
-    const Arguments parsed = parseArguments(args, {}, ValueOptions, 2, u"export-raw"_s,
-                                            u"a font file and an output dump file"_s);
-    const RawForm form = rawForm(parsed);
-    return exportFromSug(parsed.files[0], parsed.files[1],
-                         [form](const FontTable &font) { return fontToRaw(font, form); });
+    const RawForm form = rawForm(invocation);
+    PlainFont font;
+    loadFont(font.table(), invocation.arg(0));
+    writeOutput(invocation.arg(1), fontToRaw(font.table(), form), OutputKind::Binary);
+    return ExitOk;
 }
 
 } // namespace kelvane::cli

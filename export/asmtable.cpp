@@ -3,7 +3,8 @@
 #include "export/asciiline.h"
 #include "export/digitforms.h"
 #include "export/packing.h"
-#include "export/textfilewriter.h"
+#include "export/sourcetext.h"
+#include "model/filebytes.h"
 
 namespace kelvane {
 
@@ -29,34 +30,41 @@ template <RowPacking rowByte> AsciiLine entryLine(const Glyph &glyph, quint8 cod
 }
 
 // The two tables differ only in the header's last word and the row packing.
-template <RowPacking rowByte>
-void writeAsmTable(const FontTable &font, const QString &path, QStringView header)
+template <RowPacking rowByte> QByteArray asmTable(const FontTable &font, QStringView header)
 {
-    TextFileWriter file(path);
-    file.writeLine(u"");
-    file.writeLine(header);
-    file.writeLine(u"");
-    file.writeLine(u"");
+    SourceText text;
+    text.addLine(u"");
+    text.addLine(header);
+    text.addLine(u"");
+    text.addLine(u"");
     for (int code = 0; code < GlyphCount; ++code)
-        file.writeLine(entryLine<rowByte>(font.glyph(code), quint8(code)));
-    file.close();
+        text.addLine(entryLine<rowByte>(font.glyph(code), quint8(code)));
+    return text.take();
 }
 
 } // namespace
 
 // U+3000, the ideographic space, follows "出力".
+QByteArray encodeAsmLsb(const FontTable &font)
+{
+    return asmTable<rowByteLsb>(font, u"; ASM DATA 出力\u3000"
+                                      u"0 BIT目 LSB");
+}
+
+QByteArray encodeAsmMsb(const FontTable &font)
+{
+    return asmTable<rowByteMsb>(font, u"; ASM DATA 出力\u3000"
+                                      u"0 BIT目 MSB");
+}
+
 void ASM_SrcOut_lsb(const FontTable &font, const QString &path)
 {
-    writeAsmTable<rowByteLsb>(font, path,
-                              u"; ASM DATA 出力\u3000"
-                              u"0 BIT目 LSB");
+    writeFileInPlace(path, encodeAsmLsb(font));
 }
 
 void ASM_SrcOut_msb(const FontTable &font, const QString &path)
 {
-    writeAsmTable<rowByteMsb>(font, path,
-                              u"; ASM DATA 出力\u3000"
-                              u"0 BIT目 MSB");
+    writeFileInPlace(path, encodeAsmMsb(font));
 }
 
 } // namespace kelvane

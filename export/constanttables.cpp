@@ -3,7 +3,8 @@
 #include "export/asciiline.h"
 #include "export/digitforms.h"
 #include "export/packing.h"
-#include "export/textfilewriter.h"
+#include "export/sourcetext.h"
+#include "model/filebytes.h"
 
 #include <array>
 
@@ -70,29 +71,38 @@ AsciiLine entryLine(const Glyph &glyph, quint8 code, const EntryForm &form)
 }
 
 template <std::size_t HeadLines>
-void writeConstantTable(const FontTable &font, const QString &path,
-                        const std::array<QStringView, HeadLines> &head, const EntryForm &form,
-                        QStringView closing)
+QByteArray constantTable(const FontTable &font, const std::array<QStringView, HeadLines> &head,
+                         const EntryForm &form, QStringView closing)
 {
-    TextFileWriter file(path);
+    SourceText text;
     for (QStringView line : head)
-        file.writeLine(line);
+        text.addLine(line);
     for (int code = 0; code < GlyphCount; ++code)
-        file.writeLine(entryLine(font.glyph(code), quint8(code), form));
-    file.writeLine(closing);
-    file.close();
+        text.addLine(entryLine(font.glyph(code), quint8(code), form));
+    text.addLine(closing);
+    return text.take();
 }
 
 } // namespace
 
+QByteArray encodeCTable(const FontTable &font)
+{
+    return constantTable(font, CHead, CEntry, u"};");
+}
+
+QByteArray encodePascalTable(const FontTable &font)
+{
+    return constantTable(font, PascalHead, PascalEntry, u");");
+}
+
 void C_SrcOut_lsb(const FontTable &font, const QString &path)
 {
-    writeConstantTable(font, path, CHead, CEntry, u"};");
+    writeFileInPlace(path, encodeCTable(font));
 }
 
 void PAS_SrcOut(const FontTable &font, const QString &path)
 {
-    writeConstantTable(font, path, PascalHead, PascalEntry, u");");
+    writeFileInPlace(path, encodePascalTable(font));
 }
 
 } // namespace kelvane

@@ -12,11 +12,11 @@ namespace {
 // Labels and patterns exactly as the dialog shows them: half-width katakana, the leading space
 // of entry 4, and the case of each (the label says "*.asm", the pattern "*.ASM").
 constexpr std::array<ExportFilter, ExportFilterCount> ExportFilters = {{
-    {u"ｱｾﾝﾌﾞﾗ 0bit目lsb(*.asm)", u"*.ASM", u".ASM", ASM_SrcOut_lsb},
-    {u"ｱｾﾝﾌﾞﾗ 0bit目msb(*.asm)", u"*.ASM", u".ASM", ASM_SrcOut_msb},
-    {u"C言語 0bit目lsb(*.c)", u"*.C", u".C", C_SrcOut_lsb},
-    {u" TVarnel LCDコンポーネント(*.inc)", u"*.inc", u".inc", Deko_SrcOut},
-    {u"PASCAL(*.PAS)", u"*.PAS", u".PAS", PAS_SrcOut},
+    {u"ｱｾﾝﾌﾞﾗ 0bit目lsb(*.asm)", u"*.ASM", u".ASM", encodeAsmLsb, ASM_SrcOut_lsb},
+    {u"ｱｾﾝﾌﾞﾗ 0bit目msb(*.asm)", u"*.ASM", u".ASM", encodeAsmMsb, ASM_SrcOut_msb},
+    {u"C言語 0bit目lsb(*.c)", u"*.C", u".C", encodeCTable, C_SrcOut_lsb},
+    {u" TVarnel LCDコンポーネント(*.inc)", u"*.inc", u".inc", encodeIncludeFile, Deko_SrcOut},
+    {u"PASCAL(*.PAS)", u"*.PAS", u".PAS", encodePascalTable, PAS_SrcOut},
 }};
 
 bool isFolderSeparator(QChar c)
@@ -58,9 +58,15 @@ QString completedFileName(const QString &fileName, int filterIndex)
     return QString(fileName).append(exportFilter(filterIndex).extension);
 }
 
+QByteArray encodeSource(const FontTable &font, int filterIndex)
+{
+    return exportFilter(filterIndex).encoder(font);
+}
+
 void exportSource(const FontTable &font, const QString &path, int filterIndex)
 {
     exportFilter(filterIndex).writer(font, path);
 }
 
 } // namespace kelvane
+

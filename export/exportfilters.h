@@ -13,6 +13,7 @@ struct ExportFilter
     QStringView label;
     QStringView pattern;
     QStringView extension; // given to a file name that has none
+    SourceEncoder encoder;
     SourceWriter writer;
 };
 
@@ -30,6 +31,8 @@ QStringView fileExtension(QStringView fileName);
 // The name unchanged when it has any extension, else with the filter's extension appended.
 QString completedFileName(const QString &fileName, int filterIndex);
 
+// The whole file the filter's format makes of the font; filterIndex is 1..5.
+[[nodiscard]] QByteArray encodeSource(const FontTable &font, int filterIndex);
 // Writes the font with the filter's writer. The format follows from the index alone, never
 // from the name's extension. Throws FileError.
 void exportSource(const FontTable &font, const QString &path, int filterIndex);

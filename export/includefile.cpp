@@ -3,7 +3,8 @@
 #include "export/asciiline.h"
 #include "export/digitforms.h"
 #include "export/packing.h"
-#include "export/textfilewriter.h"
+#include "export/sourcetext.h"
+#include "model/filebytes.h"
 
 namespace kelvane {
 
@@ -26,17 +27,22 @@ AsciiLine entryLine(const Glyph &glyph, quint8 code)
 } // namespace
 
 // Three blank lines, then 16 groups of 16 calls, each group followed by a blank line.
+QByteArray encodeIncludeFile(const FontTable &font)
+{
+    SourceText text;
+    for (int i = 0; i < 3; ++i)
+        text.addLine(u"");
+    for (int code = 0; code < GlyphCount; ++code) {
+        text.addLine(entryLine(font.glyph(code), quint8(code)));
+        if (code % 16 == 15)
+            text.addLine(u"");
+    }
+    return text.take();
+}
+
 void Deko_SrcOut(const FontTable &font, const QString &path)
 {
-    TextFileWriter file(path);
-    for (int i = 0; i < 3; ++i)
-        file.writeLine(u"");
-    for (int code = 0; code < GlyphCount; ++code) {
-        file.writeLine(entryLine(font.glyph(code), quint8(code)));
-        if (code % 16 == 15)
-            file.writeLine(u"");
-    }
-    file.close();
+    writeFileInPlace(path, encodeIncludeFile(font));
 }
 
 } // namespace kelvane

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,10 +20,21 @@ class FdGuard
 {
 public:
     explicit FdGuard(int fd) : mFd(fd) {}
-    ~FdGuard() { ::close(mFd); }
+    ~FdGuard()
+    {
+        if (mFd >= 0)
+            ::close(mFd);
+    }
     FdGuard(const FdGuard &) = delete;
     FdGuard &operator=(const FdGuard &) = delete;
     int fd() const { return mFd; }
+    // Closes now, once: even when close reports an error, retrying could close another file.
+    int close()
+    {
+        const int fd = mFd;
+        mFd = -1;
+        return ::close(fd);
+    }
 
 private:
     int mFd;
@@ -74,6 +86,121 @@ int createTempFile(const QString &path, const QByteArray &target, QByteArray &te
     throw FileError::fromErrno(path, EEXIST);
 }
 
+QByteArray readAll(const QString &path, int fd, qint64 maxBytes)
+{
+    QByteArray bytes;
+    qint64 filled = 0;
+    while (filled < maxBytes) {
+        // Grown as the data comes: a pipe or a device says nothing of its length beforehand.
+        if (filled == bytes.size())
+            bytes.resize(qMin(maxBytes, qMax<qint64>(64 * 1024, filled * 2)));
+        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            throw FileError::fromErrno(path);
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    bytes.truncate(filled);
+    return bytes;
+}
+
+QByteArray folderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// Follows symbolic links to the name they finally lead to, which need not exist yet (a
+// dangling link gets its file made, as the shell's `>` does).
+QByteArray finalTarget(const QString &path, QByteArray target)
+{
+    constexpr int MaxLinks = 40; // the kernel's own limit
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        struct stat info
+        {
+        };
+        if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return target;
+        QByteArray text(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(target.constData(), text.data(), size_t(text.size()));
+        if (length < 0)
+            throw FileError::fromErrno(path);
+        text.truncate(length);
+        target = text.startsWith('/') ? text : folderOf(target) + '/' + text;
+    }
+    throw FileError::fromErrno(path, ELOOP);
+}
+
+bool isFileAt(const QByteArray &path, const struct stat &file)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.constData(), &info) == 0 && info.st_dev == file.st_dev &&
+           info.st_ino == file.st_ino;
+}
+
+// The new file gets the old one's mode and, where we may, its owner.
+void replaceAtomically(const QString &path, const QByteArray &target, const QByteArray &bytes)
+{
+    // Not QSaveFile: it commits a file cut short when a write stops part-way (RLIMIT_FSIZE).
+    struct stat existing
+    {
+    };
+    const bool exists = ::stat(target.constData(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        throw FileError::fromErrno(path, EISDIR);
+
+    QByteArray temp;
+    const int fd = createTempFile(path, target, temp);
+    TempFileGuard guard(temp);
+    FdGuard fdGuard(fd);
+    if (exists) {
+        ::fchmod(fd, existing.st_mode & 07777);
+        if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid())
+            (void)!::fchown(fd, existing.st_uid, existing.st_gid);
+    }
+    writeAllBytes(path, fd, bytes.constData(), bytes.size());
+    if (::fsync(fd) != 0)
+        throw FileError::fromErrno(path);
+    if (::rename(temp.constData(), target.constData()) != 0)
+        throw FileError::fromErrno(path);
+    guard.release();
+}
+
+// For a file that must stay the same file. The space is reserved before the old bytes are
+// touched, so a full disk or a size limit leaves them as they were.
+void rewriteInPlace(const QString &path, const QByteArray &target, const QByteArray &bytes)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError::fromErrno(path);
+    FdGuard guard(fd);
+    if (!bytes.isEmpty()) {
+        const int reserved = ::posix_fallocate(fd, 0, bytes.size());
+        if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
+            throw FileError::fromErrno(path, reserved);
+    }
+    writeAllBytes(path, fd, bytes.constData(), bytes.size());
+    if (::ftruncate(fd, bytes.size()) != 0 || ::fsync(fd) != 0)
+        throw FileError::fromErrno(path);
+}
+
+// A FIFO waits for its reader here, as the shell's `>` does.
+void writeIntoStream(const QString &path, const QByteArray &target, const QByteArray &bytes)
+{
+    const int fd = ::open(target.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError::fromErrno(path);
+    FdGuard guard(fd);
+    writeAllBytes(path, fd, bytes.constData(), bytes.size());
+}
+
 } // namespace
 
 void writeAllBytes(const QString &path, int fd, const char *data, qsizetype size)
@@ -97,46 +224,118 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
         throw FileError::fromErrno(path);
     FdGuard guard(fd);
     requireRegularFile(path, fd);
+    return readAll(path, fd, maxBytes);
+}
 
-    QByteArray bytes(maxBytes, Qt::Uninitialized);
-    qint64 filled = 0;
-    while (filled < maxBytes) {
-        const ssize_t got = ::read(fd, bytes.data() + filled, size_t(maxBytes - filled));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            throw FileError::fromErrno(path);
-        if (got == 0)
-            break;
-        filled += got;
+QByteArray readInputFile(const QString &path, qint64 maxBytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    // Opened without waiting first, to tell a FIFO (which then waits for its writer) from the
+    // rest without blocking on anything else.
+    int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        throw FileError::fromErrno(path);
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) {
+        ::close(fd);
+        throw FileError::fromErrno(path);
     }
-    bytes.truncate(filled);
-    return bytes;
+    if (S_ISFIFO(info.st_mode)) {
+        ::close(fd);
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            throw FileError::fromErrno(path);
+    } else {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    }
+    FdGuard guard(fd);
+    return readDescriptor(path, fd, maxBytes);
+}
+
+QByteArray readDescriptor(const QString &path, int fd, qint64 maxBytes)
+{
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0)
+        throw FileError::fromErrno(path);
+    if (S_ISDIR(info.st_mode))
+        throw FileError::fromErrno(path, EISDIR);
+    return readAll(path, fd, maxBytes);
+}
+
+void writeFileInPlace(const QString &path, const QByteArray &bytes)
+{
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
+        throw FileError::fromErrno(path);
+    FdGuard guard(fd);
+    writeAllBytes(path, fd, bytes.constData(), bytes.size());
+    if (guard.close() != 0)
+        throw FileError::fromErrno(path);
 }
 
 void writeFileAtomically(const QString &path, const QByteArray &bytes)
 {
-    // Not QSaveFile: it commits a file cut short when a write stops part-way (RLIMIT_FSIZE).
-    const QByteArray target = QFile::encodeName(path);
-    struct stat existing
+    replaceAtomically(path, QFile::encodeName(path), bytes);
+}
+
+void writeFileSafely(const QString &path, const QByteArray &bytes)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
     {
     };
-    const bool exists = ::stat(target.constData(), &existing) == 0;
-    if (exists && S_ISDIR(existing.st_mode))
+    if (::stat(name.constData(), &info) != 0) {
+        if (errno != ENOENT)
+            throw FileError::fromErrno(path); // a link loop among them
+        // New, or a dangling link whose file is made; a missing folder fails here.
+        replaceAtomically(path, finalTarget(path, name), bytes);
+        return;
+    }
+    if (S_ISDIR(info.st_mode))
         throw FileError::fromErrno(path, EISDIR);
+    if (S_ISFIFO(info.st_mode) || S_ISCHR(info.st_mode)) {
+        writeIntoStream(path, name, bytes);
+        return;
+    }
+    if (!S_ISREG(info.st_mode))
+        throw FileError(path, QStringLiteral("Not a regular file"));
+    const QByteArray target = finalTarget(path, name);
+    // A link text that leads elsewhere than the kernel went (/dev/stdout, /proc/self/fd/N of
+    // a deleted file) can't be replaced by name: such a file is written through its path.
+    if (!isFileAt(target, info) || info.st_nlink > 1 ||
+        ::access(folderOf(target).constData(), W_OK) != 0)
+        rewriteInPlace(path, name, bytes);
+    else
+        replaceAtomically(path, target, bytes);
+}
 
-    QByteArray temp;
-    const int fd = createTempFile(path, target, temp);
-    TempFileGuard guard(temp);
-    FdGuard fdGuard(fd);
-    if (exists)
-        ::fchmod(fd, existing.st_mode & 07777); // a replaced file keeps its permissions
-    writeAllBytes(path, fd, bytes.constData(), bytes.size());
-    if (::fsync(fd) != 0)
-        throw FileError::fromErrno(path);
-    if (::rename(temp.constData(), target.constData()) != 0)
-        throw FileError::fromErrno(path);
-    guard.release();
+bool isSameFile(const QString &a, const QString &b)
+{
+    struct stat first
+    {
+    };
+    struct stat second
+    {
+    };
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+bool isTerminal(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool terminal = ::isatty(fd);
+    ::close(fd);
+    return terminal;
 }
 
 } // namespace kelvane

@@ -9,12 +9,42 @@ namespace kelvane {
 // refused at once (a FIFO with no writer would otherwise block forever). Throws FileError.
 [[nodiscard]] QByteArray readRegularFile(const QString &path, qint64 maxBytes);
 
+// Reads at most maxBytes of anything that can be read to its end: a regular file, a pipe or a
+// FIFO (waiting for its writer, as `cat` does), a terminal or another character device. Only a
+// directory is refused; a device that never ends stops at maxBytes. Throws FileError.
+[[nodiscard]] QByteArray readInputFile(const QString &path, qint64 maxBytes);
+// The same for an open descriptor, such as standard input; path names it in errors.
+[[nodiscard]] QByteArray readDescriptor(const QString &path, int fd, qint64 maxBytes);
+
 // Writes all bytes to the descriptor: a short write is retried, one that makes no progress is
 // an error (a full disk, a size limit). Throws FileError naming path.
 void writeAllBytes(const QString &path, int fd, const char *data, qsizetype size);
 
+// Writes bytes to the file in place, created or truncated: not atomic, so when a write fails
+// the bytes that reached the file stay in it. Throws FileError naming path.
+void writeFileInPlace(const QString &path, const QByteArray &bytes);
+
 // Replaces the file with bytes, all or nothing (temporary file, fsync, rename): on any failure
-// no temporary file remains. Throws FileError.
+// no temporary file remains. A symbolic link at path is replaced, not followed. Throws FileError.
 void writeFileAtomically(const QString &path, const QByteArray &bytes);
+
+// Saves bytes at path so that what the user has stays what it is. Throws FileError.
+//   symbolic link      its final target gets the bytes; the links stay (a loop is an error)
+//   new or plain file  written atomically, as writeFileAtomically
+//   file with several hard links, or in a folder we can't write
+//                      rewritten in place (space reserved first, full write, truncate, fsync),
+//                      so links, owner and mode stay
+//   FIFO, character device, terminal
+//                      written into, never replaced
+//   folder, socket, block device, missing folder
+//                      an error, and nothing is written
+void writeFileSafely(const QString &path, const QByteArray &bytes);
+
+// True when both paths name the same existing file (following links), as an input and an
+// output must not.
+[[nodiscard]] bool isSameFile(const QString &a, const QString &b);
+
+// True when path is (or links to) a terminal.
+[[nodiscard]] bool isTerminal(const QString &path);
 
 } // namespace kelvane

@@ -76,7 +76,7 @@ LoadOutcome decodeSug(const QByteArray &bytes, const FontTable &font)
 
 void writeSugFile(const FontTable &font, const QString &path)
 {
-    writeFileAtomically(path, encodeSug(font));
+    writeFileSafely(path, encodeSug(font));
 }
 
 LoadOutcome readSugFile(const FontTable &font, const QString &path)

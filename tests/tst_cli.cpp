@@ -1,3 +1,4 @@
+#include "cli/command.h"
 #include "model/sugfile.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
@@ -6,11 +7,22 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvane;
 using namespace kelvane::test;
+using namespace kelvane::cli;
+
+namespace {
+
+CliResult runShell(const QString &script)
+{
+    return runProgram("/bin/sh", {"-c", script});
+}
+
+} // namespace
 
 class TestCli : public QObject
 {
@@ -75,7 +87,7 @@ private slots:
         if (!message.isEmpty())
             QCOMPARE(QString::fromLocal8Bit(result.err), message);
         else
-            QVERIFY(result.err.contains("kelvane-cli --help"));
+            QVERIFY(result.err.contains("--help'."));
     }
 
     void sheetAsPdfAndPng()
@@ -147,7 +159,137 @@ private slots:
     {
         const CliResult result = runCli({"--help"});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY(result.out.contains("dump FONT.SUG"));
+        for (const CommandSpec &command : commandTable())
+            QVERIFY2(result.out.contains("  " + QByteArray(command.name) + ' '), command.name);
+        QCOMPARE(runCli({"--version"}).out, QByteArray("kelvane-cli " KELVANE_VERSION "\n"));
+    }
+
+    // Each command's own help, from the program as a user asks for it, and the man page:
+    // every option of every command is named in both.
+    void everyOptionDocumented()
+    {
+        const QByteArray manPage = fileBytes(KELVANE_MAN_PAGE);
+        for (const CommandSpec &command : commandTable()) {
+            const CliResult help = runCli({command.name, "--help"});
+            QCOMPARE(help.exitCode, 0);
+            QVERIFY(help.out.startsWith("usage: kelvane-cli " + QByteArray(command.name)));
+            const QByteArray example = help.out.mid(help.out.indexOf("example:\n"));
+            QVERIFY2(example.contains("kelvane-cli " + QByteArray(command.name) + ' '),
+                     command.name);
+            QVERIFY2(manPage.contains(".BI " + QByteArray(command.name) + ' '), command.name);
+            for (const OptionSpec &option : command.options) {
+                const QByteArray name = option.name;
+                QVERIFY2(help.out.contains("  --" + name), command.name + (" --" + name));
+                QVERIFY2(manPage.contains("\\-\\-" + name), command.name + (" --" + name));
+            }
+        }
+    }
+
+    // One parser for every command, in-process.
+    void parsing_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("positional");
+        QTest::addColumn<QString>("format"); // the --format value, or the usage error
+        QTest::newRow("value apart") << "export" << QStringList{"--format", "c", "f", "o"}
+                                     << QStringList{"f", "o"} << "c";
+        QTest::newRow("value with =") << "export" << QStringList{"f", "--format=pas", "o"}
+                                      << QStringList{"f", "o"} << "pas";
+        QTest::newRow("dash is a file") << "export" << QStringList{"-", "--format", "c", "-"}
+                                        << QStringList{"-", "-"} << "c";
+        QTest::newRow("-- ends options") << "export" << QStringList{"--format", "c", "--", "--x", "-y"}
+                                         << QStringList{"--x", "-y"} << "c";
+        QTest::newRow("unknown option") << "export" << QStringList{"--force", "f", "o"}
+                                        << QStringList() << "unknown option '--force'";
+        QTest::newRow("twice") << "export" << QStringList{"--format=c", "--format", "c", "f", "o"}
+                               << QStringList() << "--format given twice";
+        QTest::newRow("flag with a value") << "import-bdf" << QStringList{"--crop=yes", "f", "o"}
+                                           << QStringList() << "Unexpected value after '--crop'.";
+        QTest::newRow("too many") << "dump" << QStringList{"a", "b"} << QStringList()
+                                  << "dump takes 1 arguments: FONT.SUG, not 2";
+    }
+
+    void parsing()
+    {
+        QFETCH(QString, command);
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, positional);
+        QFETCH(QString, format);
+        try {
+            const Invocation invocation = parseInvocation(*findCommand(command), args);
+            QCOMPARE(invocation.args(), positional);
+            QCOMPARE(invocation.value("format"), format);
+        } catch (const UsageError &error) {
+            QVERIFY(positional.isEmpty());
+            QCOMPARE(error.message, format);
+        }
+    }
+
+    void choicesIgnoreCase()
+    {
+        const Invocation invocation =
+            parseInvocation(*findCommand("import-raw"), {"--layout=COLUMNS", "--bits", "Msb", "a", "b"});
+        QCOMPARE(invocation.choice("layout", {"rows", "columns"}, "rows"), QString("columns"));
+        QCOMPARE(invocation.choice("bits", {"lsb", "msb"}, "lsb"), QString("msb"));
+        QCOMPARE(runCli({"export", "--format", "C", mDir.filePath("missing.SUG"), "-"}).exitCode, 1);
+    }
+
+    // verify and diff answer as cmp does: 0 the same, 1 different, 2 trouble.
+    void compareExitCodes_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        const QString a = mDir.filePath("a.SUG");
+        const QString b = mDir.filePath("b.SUG");
+        const QString c = mDir.filePath("a.c");
+        const QString missing = mDir.filePath("missing.SUG");
+        QTest::newRow("diff same") << QStringList{"diff", a, a} << 0;
+        QTest::newRow("diff different") << QStringList{"diff", a, b} << 1;
+        QTest::newRow("diff missing") << QStringList{"diff", a, missing} << 2;
+        QTest::newRow("diff not a font") << QStringList{"diff", a, c} << 2;
+        QTest::newRow("diff usage") << QStringList{"diff", a} << 2;
+        QTest::newRow("verify same") << QStringList{"verify", a, c} << 0;
+        QTest::newRow("verify different") << QStringList{"verify", b, c} << 1;
+        QTest::newRow("verify missing") << QStringList{"verify", a, missing} << 2;
+        QTest::newRow("verify usage") << QStringList{"verify", a, c, "--x"} << 2;
+    }
+
+    void compareExitCodes()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        PlainFont a;
+        drawGlyph(a.table().glyph(0x41), LetterA);
+        writeSugFile(a.table(), mDir.filePath("a.SUG"));
+        writeSugFile(PlainFont().table(), mDir.filePath("b.SUG"));
+        QCOMPARE(runCli({"export", mDir.filePath("a.SUG"), mDir.filePath("a.c")}).exitCode, 0);
+        const CliResult result = runCli(args);
+        QCOMPARE(result.exitCode, exitCode);
+        if (exitCode != 1)
+            QCOMPARE(result.err.isEmpty(), exitCode == 0);
+    }
+
+    // A font through a pipe and back, and an export on stdout that a C compiler takes once
+    // the program's own types are given, as the export expects.
+    void pipelines()
+    {
+        PlainFont font;
+        drawGlyph(font.table().glyph(0x41), LetterA);
+        const QString path = mDir.filePath("pipe.SUG");
+        writeSugFile(font.table(), path);
+        const QString copy = mDir.filePath("copy.SUG");
+        const CliResult piped = runShell(QString("'%1' dump - < '%2' | '%1' load - '%3'")
+                                             .arg(KELVANE_CLI_PATH, path, copy));
+        QCOMPARE(piped.exitCode, 0);
+        QCOMPARE(fileBytes(copy), fileBytes(path));
+        if (QStandardPaths::findExecutable("cc").isEmpty())
+            QSKIP("no C compiler");
+        const CliResult compiled = runShell(
+            QString("{ printf 'typedef unsigned char byte, Tseg; typedef unsigned short word;\\n';"
+                    " '%1' export --format c '%2' -; } | cc -x c -c -o /dev/null -")
+                .arg(KELVANE_CLI_PATH, path));
+        QVERIFY2(compiled.exitCode == 0, compiled.err.constData());
     }
 };
 

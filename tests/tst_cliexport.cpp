@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(result.exitCode, 2);
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(result.err.startsWith("kelvane-cli: ") &&
-                     result.err.contains("kelvane-cli --help"),
+                     result.err.contains("Try 'kelvane-cli export --help'."),
                  result.err.constData());
         QCOMPARE(outFiles(), QStringList());
     }
@@ -176,9 +176,10 @@ private slots:
 
     void helpListsExport()
     {
-        const CliResult result = runCli({"--help"});
+        const CliResult result = runCli({"export", "--help"});
         QCOMPARE(result.exitCode, 0);
-        QVERIFY(result.out.contains("export [--format FMT] FONT.SUG OUTPUT"));
+        QVERIFY(result.out.startsWith("usage: kelvane-cli export [options] FONT.SUG OUTPUT\n"));
+        QVERIFY(result.out.contains("\n  --format FMT "));
     }
 };
 

@@ -145,7 +145,7 @@ private slots:
             << QStringList{"import", path("missing"), out} << QByteArray() << 1
             << path("missing") + ": No such file or directory";
         QTest::newRow("no output") << QStringList{"load", in} << QByteArray() << 2
-                                   << "load takes a text file and an output font";
+                                   << "load takes 2 arguments: TEXT OUTPUT.SUG, not 1";
         QTest::newRow("bad layout")
             << QStringList{"import-raw", "--layout", "diagonal", in, out} << QByteArray() << 2
             << "--layout is one of rows, columns, not 'diagonal'";
@@ -176,8 +176,8 @@ private slots:
     {
         const CliResult result = runCli({"--help"});
         for (const char *synopsis :
-             {"load TEXT", "import-bdf [--crop]", "export-bdf FONT.SUG", "import-raw [--layout",
-              "export-raw [--layout", "import FILE", "verify FONT.SUG", "diff A.SUG"})
+             {"load TEXT", "import-bdf FONT.bdf", "export-bdf FONT.SUG", "import-raw TABLE",
+              "export-raw FONT.SUG", "import FILE", "verify FONT.SUG", "diff A.SUG"})
             QVERIFY2(result.out.contains(synopsis), synopsis);
     }
 };

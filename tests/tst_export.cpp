@@ -1,8 +1,8 @@
 #include "export/digitforms.h"
 #include "export/exportfilters.h"
 #include "export/packing.h"
+#include "export/sourcetext.h"
 #include "export/sourcewriters.h"
-#include "export/textfilewriter.h"
 #include "model/fileerror.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
@@ -273,29 +273,29 @@ private slots:
 
     // ASCII passes unchanged (controls included), the rest goes to code page 932, and what it
     // lacks becomes '?': one per character, a surrogate pair included.
-    void textFileLines()
+    void sourceTextLines()
     {
-        TextFileWriter file(path("text.txt"));
-        file.writeLine(u"a\t\\~\x7F\x1A");
-        file.writeLine(u"");
-        file.writeLine(u"出力\u3000目ｱ");
-        file.writeLine(u"é\U0001F600x\xD800");
-        file.close();
-        QCOMPARE(fileBytes(path("text.txt")), QByteArray("a\t\\~\x7F\x1A\r\n"
-                                                         "\r\n"
-                                                         "\x8F\x6F\x97\xCD\x81\x40\x96\xDA\xB1\r\n"
-                                                         "??x?\r\n"));
+        SourceText text;
+        text.addLine(u"a\t\\~\x7F\x1A");
+        text.addLine(u"");
+        text.addLine(u"出力\u3000目ｱ");
+        text.addLine(u"é\U0001F600x\xD800");
+        QCOMPARE(text.take(), QByteArray("a\t\\~\x7F\x1A\r\n"
+                                         "\r\n"
+                                         "\x8F\x6F\x97\xCD\x81\x40\x96\xDA\xB1\r\n"
+                                         "??x?\r\n"));
     }
 
     void contract_data()
     {
         addFormatColumn();
         QTest::addColumn<ExpectedFile>("expected");
-        QTest::newRow("asm-lsb") << SourceWriter(ASM_SrcOut_lsb) << AsmLsbExample;
-        QTest::newRow("asm-msb") << SourceWriter(ASM_SrcOut_msb) << AsmMsbExample;
-        QTest::newRow("c") << SourceWriter(C_SrcOut_lsb) << CExample;
-        QTest::newRow("inc") << SourceWriter(Deko_SrcOut) << IncludeExample;
-        QTest::newRow("pas") << SourceWriter(PAS_SrcOut) << PascalExample;
+        QTest::addColumn<int>("filterIndex");
+        QTest::newRow("asm-lsb") << SourceWriter(ASM_SrcOut_lsb) << AsmLsbExample << 1;
+        QTest::newRow("asm-msb") << SourceWriter(ASM_SrcOut_msb) << AsmMsbExample << 2;
+        QTest::newRow("c") << SourceWriter(C_SrcOut_lsb) << CExample << 3;
+        QTest::newRow("inc") << SourceWriter(Deko_SrcOut) << IncludeExample << 4;
+        QTest::newRow("pas") << SourceWriter(PAS_SrcOut) << PascalExample << 5;
     }
 
     void contract()
@@ -314,6 +314,8 @@ private slots:
                                     .arg(i + 1)
                                     .arg(visible(actualLines[i]), visible(expectedLines[i]))));
         QCOMPARE(actual, expected.bytes());
+        QFETCH(int, filterIndex);
+        QCOMPARE(encodeSource(font.table(), filterIndex), expected.bytes());
     }
 
     // Lines that follow from the dots of one glyph at one code, in every format.

@@ -13,16 +13,17 @@
 //   reader                 vanished       FIFO          folder         /dev/zero    4 GiB sparse
 //   readSugFile            tst_sugfile    tst_sugfile   tst_sugfile    tst_sugfile  here
 //   editor Open            tst_mainform   here          (the dialog opens a folder) here  here
-//   cli dump               here           here          tst_cli        here         here
-//   cli export, sheet, load, import-bdf, import-raw, import, import-sheet, diff: all five here
+//   cli dump               here           tst_clitargets tst_cli       here         here
+//   cli export, sheet, load, import-bdf, import-raw, import, import-sheet, diff: all but FIFO here
 //
-// "Vanished" in the CLI is a link whose file has gone. A CLI run that hangs is killed by an
-// alarm and fails its row. A .SUG reader loads the head of the sparse file at once; the
-// others refuse it at once as too long.
+// "Vanished" in the CLI is a link whose file has gone. The CLI reads a FIFO to its end, as
+// a pipe. A CLI run that hangs is killed by an alarm and fails its row. A .SUG reader loads
+// the head of the sparse file or of /dev/zero at once; the others refuse them as too long.
 #include "controls/segdot.h"
 #include "model/fileerror.h"
 #include "model/sugfile.h"
 #include "tests/support/childprocess.h"
+#include "tests/support/clichild.h"
 #include "tests/support/clirun.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
@@ -54,40 +55,6 @@ namespace {
 
 constexpr qint64 FourGiB = qint64(4) << 30;
 const char TooLongReason[] = "larger than 16 MiB: no font file is that long";
-constexpr int CliAlarmSeconds = 120; // far beyond any run; only a hang reaches it
-
-// Runs kelvane-cli in a forked child, after fault() has set the child up (a file-size limit,
-// dropped rights; both survive exec). Its output goes through files in scratch.
-CliResult runCliWith(const QStringList &args, const QString &scratch,
-                     const std::function<void()> &fault = {})
-{
-    const QByteArray program = QFile::encodeName(QStringLiteral(KELVANE_CLI_PATH));
-    std::vector<QByteArray> encoded{program};
-    for (const QString &arg : args)
-        encoded.push_back(QFile::encodeName(arg));
-    std::vector<char *> argv;
-    for (QByteArray &arg : encoded)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    const QByteArray outName = QFile::encodeName(scratch + "/stdout");
-    const QByteArray errName = QFile::encodeName(scratch + "/stderr");
-
-    CliResult result;
-    result.exitCode = runInChild([&] {
-        const int out = ::open(outName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open(errName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
-            return 126;
-        if (fault)
-            fault();
-        ::alarm(CliAlarmSeconds);
-        ::execv(program.constData(), argv.data());
-        return 127;
-    });
-    result.out = fileBytes(scratch + "/stdout");
-    result.err = fileBytes(scratch + "/stderr");
-    return result;
-}
 
 // Lowers this process's own file-size limit for a while: writes beyond bytes fail with EFBIG.
 // Only the soft limit moves, so that it can be raised again without privileges.
@@ -336,9 +303,8 @@ private slots:
             const char *reason;
         } inputs[] = {
             {"vanished", path("gone.SUG"), "No such file or directory"},
-            {"FIFO", path("fifo.SUG"), "Not a regular file"},
             {"folder", path("folder.SUG"), "Is a directory"},
-            {"/dev/zero", "/dev/zero", "Not a regular file"},
+            {"/dev/zero", "/dev/zero", "not a font file (wrong format)"},
             {"4 GiB sparse", path("sparse.SUG"), ""},
         };
         const struct
@@ -362,8 +328,11 @@ private slots:
             for (const auto &input : inputs) {
                 if (reader.name == QLatin1String("dump") && input.name == QLatin1String("folder"))
                     continue; // tst_cli's
-                const QString reason = *input.reason || reader.readsSug ? QString(input.reason)
-                                                                        : QString(TooLongReason);
+                // A .SUG reader takes the head of an endless device, the others refuse it.
+                const bool endless = input.input == "/dev/zero";
+                const QString reason =
+                    (*input.reason && !endless) || reader.readsSug ? QString(input.reason)
+                                                                   : QString(TooLongReason);
                 QTest::addRow("%s, %s", reader.name, input.name)
                     << reader.before + QStringList{input.input} + reader.after << input.input
                     << reason;
@@ -380,8 +349,6 @@ private slots:
         QFile::remove(path("gone.SUG"));
         QVERIFY(QFile::link(path("was.SUG"), path("gone.SUG"))); // was.SUG never exists
         QVERIFY(QDir().mkpath(path("folder.SUG")));
-        QVERIFY(QFile::exists(path("fifo.SUG")) ||
-                ::mkfifo(QFile::encodeName(path("fifo.SUG")).constData(), 0600) == 0);
         QVERIFY(QFile::exists(path("sparse.SUG")) || makeSparseFont(path("sparse.SUG")));
         QCOMPARE(QFileInfo(path("sparse.SUG")).size(), FourGiB);
 
@@ -459,9 +426,9 @@ private slots:
     {
         QFETCH(QString, input);
         QFETCH(QString, reason);
+        QVERIFY(QFile::exists(path("sparse.SUG")) || makeSparseFont(path("sparse.SUG")));
         QVERIFY(QFile::exists(path("fifo.SUG")) ||
                 ::mkfifo(QFile::encodeName(path("fifo.SUG")).constData(), 0600) == 0);
-        QVERIFY(QFile::exists(path("sparse.SUG")) || makeSparseFont(path("sparse.SUG")));
         TMainForm form;
         form.show();
         PlainFont expected;

@@ -1,0 +1,109 @@
+#include "cli/streams.h"
+
+#include "cli/command.h"
+#include "model/filebytes.h"
+#include "model/fileerror.h"
+#include "model/sugfile.h"
+
+#include <unistd.h>
+
+namespace kelvane::cli {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool isStdio(const QString &path)
+{
+    return path == "-"_L1;
+}
+
+QByteArray readHead(const QString &path, qint64 maxBytes)
+{
+    if (isStdio(path))
+        return readDescriptor(inputName(path), STDIN_FILENO, maxBytes);
+    return readInputFile(path, maxBytes);
+}
+
+void refuseTerminal(const QString &path, OutputKind kind)
+{
+    if (kind != OutputKind::Binary)
+        return;
+    const bool terminal = isStdio(path) ? ::isatty(STDOUT_FILENO) : isTerminal(path);
+    if (terminal)
+        throw UsageError{u"%1: is a terminal; write binary output to a file or a pipe"_s.arg(
+            outputName(path))};
+}
+
+} // namespace
+
+QString inputName(const QString &path)
+{
+    return isStdio(path) ? u"stdin"_s : path;
+}
+
+QString outputName(const QString &path)
+{
+    return isStdio(path) ? u"stdout"_s : path;
+}
+
+QByteArray readInput(const QString &path)
+{
+    QByteArray bytes = readHead(path, MaxInputBytes + 1);
+    if (bytes.size() > MaxInputBytes)
+        throw FileError(inputName(path), u"larger than 16 MiB: no font file is that long"_s);
+    return bytes;
+}
+
+FontDots loadFontDots(const QString &path)
+{
+    PlainFont font;
+    loadFont(font.table(), path);
+    return fontDots(font.table());
+}
+
+void loadFont(const FontTable &font, const QString &path)
+{
+    if (decodeSug(readHead(path, SugFileSize), font) != LoadOutcome::Loaded)
+        throw FileError(inputName(path), u"not a font file (wrong format)"_s);
+}
+
+FontDots readingDots(const FontReading &reading, const QString &path)
+{
+    if (!reading.dots)
+        throw FileError(inputName(path), reading.error.message());
+    return *reading.dots;
+}
+
+void writeOutput(const QString &path, const QByteArray &bytes, OutputKind kind)
+{
+    refuseTerminal(path, kind);
+    if (isStdio(path))
+        writeStdout(bytes);
+    else
+        writeFileSafely(path, bytes);
+}
+
+void writeStdout(const QByteArray &bytes)
+{
+    writeAllBytes(u"stdout"_s, STDOUT_FILENO, bytes.constData(), bytes.size());
+}
+
+void saveFont(const QString &path, const FontDots &dots)
+{
+    PlainFont font;
+    setFontDots(font.table(), dots);
+    writeOutput(path, encodeSug(font.table()), OutputKind::Binary);
+}
+
+void refuseSameFile(const QString &output, const QStringList &inputs)
+{
+    if (isStdio(output))
+        return;
+    for (const QString &input : inputs)
+        if (!isStdio(input) && isSameFile(output, input))
+            throw UsageError{
+                u"%1: is the same file as the input %2; nothing was written"_s.arg(output, input)};
+}
+
+} // namespace kelvane::cli

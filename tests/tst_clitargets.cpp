@@ -1,0 +1,314 @@
+// Where kelvane-cli writes: every kind of target a shell or a build rule hands it, for a .SUG
+// writer, a source export and a PNG. A link stays a link and its file gets the bytes; a FIFO
+// or device is written into; a failed write leaves the old bytes and says why once.
+#include "model/sugfile.h"
+#include "model/textform.h"
+#include "tests/support/childprocess.h"
+#include "tests/support/clichild.h"
+#include "tests/support/glyphart.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace kelvane;
+using namespace kelvane::test;
+
+namespace {
+
+enum class Target
+{
+    Regular,
+    Symlink,
+    SymlinkToSymlink,
+    DanglingSymlink,
+    HardLink,
+    Fifo,
+    DevNull,
+    DevFull,
+    StdoutPipe,
+    StdoutFull,
+    StdoutClosed,
+    ReadOnlyFolderWritableFile,
+    SameAsInput,
+    SymlinkLoop,
+};
+
+const char OldBytes[] = "old bytes\n";
+
+struct Writer
+{
+    const char *name;
+    QStringList command; // input and target follow
+    bool binary;
+};
+
+const Writer Writers[] = {
+    {"sug", {"load"}, true},
+    {"export", {"export", "--format", "c"}, false},
+    {"png", {"sheet", "--type", "png", "--dpi", "30"}, true},
+};
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+bool isSymlinkTo(const QString &link, const QString &text)
+{
+    return QFileInfo(link).isSymLink() && QFile::symLinkTarget(link) == QFileInfo(text).absoluteFilePath();
+}
+
+void redirectStdout(const char *device)
+{
+    const int fd = ::open(device, O_WRONLY);
+    if (fd < 0 || ::dup2(fd, 1) < 0)
+        ::_exit(125);
+}
+
+void closedPipeAsStdout()
+{
+    int ends[2];
+    if (::pipe(ends) != 0 || ::close(ends[0]) != 0 || ::dup2(ends[1], 1) < 0)
+        ::_exit(125);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+
+class TestCliTargets : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir mDir;
+    QString path(const QString &name) const { return mDir.filePath(name); }
+
+    // The input of a writer: the dump text for load, the font otherwise.
+    QString inputOf(const QStringList &command) const
+    {
+        return command.first() == "load" ? path("font.txt") : path("font.SUG");
+    }
+
+    QByteArray referenceBytes(const QStringList &command)
+    {
+        const QString reference = path("reference/" + command.first() + ".out");
+        const CliResult made = runCliWith(command + QStringList{inputOf(command), reference},
+                                          path("scratch"));
+        return made.exitCode == 0 ? fileBytes(reference) : QByteArray();
+    }
+
+    // Makes the target; returns the path to give the CLI.
+    QString prepare(Target target, const QString &input, std::function<void()> &fault)
+    {
+        const QString file = path("out/file.out");
+        QDir().mkpath(path("out"));
+        writeBytes(file, OldBytes);
+        switch (target) {
+        case Target::Regular:
+            return file;
+        case Target::Symlink:
+            QFile::link(file, path("out/link.out"));
+            return path("out/link.out");
+        case Target::SymlinkToSymlink:
+            QFile::link(file, path("out/link.out"));
+            QFile::link(path("out/link.out"), path("out/link2.out"));
+            return path("out/link2.out");
+        case Target::DanglingSymlink:
+            QFile::remove(file);
+            QFile::link(file, path("out/link.out"));
+            return path("out/link.out");
+        case Target::HardLink:
+            ::link(QFile::encodeName(file).constData(),
+                   QFile::encodeName(path("out/hard.out")).constData());
+            return path("out/hard.out");
+        case Target::Fifo:
+            ::mkfifo(QFile::encodeName(path("out/fifo.out")).constData(), 0600);
+            return path("out/fifo.out");
+        case Target::DevNull:
+            return "/dev/null";
+        case Target::DevFull:
+            return "/dev/full";
+        case Target::StdoutPipe:
+            return "-";
+        case Target::StdoutFull:
+            fault = [] { redirectStdout("/dev/full"); };
+            return "-";
+        case Target::StdoutClosed:
+            fault = closedPipeAsStdout;
+            return "-";
+        case Target::ReadOnlyFolderWritableFile:
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther |
+                                            QFile::WriteOther);
+            QFile::setPermissions(path("out"), QFile::ReadOwner | QFile::ExeOwner |
+                                                   QFile::ReadOther | QFile::ExeOther);
+            fault = [] { dropRootRights(); };
+            return file;
+        case Target::SameAsInput:
+            return input;
+        case Target::SymlinkLoop:
+            QFile::link(path("out/loop2.out"), path("out/loop1.out"));
+            QFile::link(path("out/loop1.out"), path("out/loop2.out"));
+            return path("out/loop1.out");
+        }
+        return {};
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mDir.isValid());
+        QVERIFY(!cliForAnyone().isEmpty());
+        // "nobody" passes through to read the inputs.
+        QVERIFY(QFile::setPermissions(mDir.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                       QFile::ExeOwner | QFile::ExeOther));
+        PlainFont font;
+        drawGlyph(font.table().glyph(0x41), LetterA);
+        drawGlyph(font.table().glyph(0x48), LetterF);
+        writeSugFile(font.table(), path("font.SUG"));
+        QVERIFY(writeBytes(path("font.txt"), fontToText(font.table())));
+        for (const QString &name : {"font.SUG", "font.txt"})
+            QVERIFY(QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadOther));
+        QVERIFY(QDir().mkpath(path("scratch")) && QDir().mkpath(path("reference")));
+    }
+
+    void init()
+    {
+        QFile::setPermissions(path("out"), QFile::ReadOwner | QFile::WriteOwner |
+                                               QFile::ExeOwner | QFile::ExeOther);
+        QVERIFY(QDir(path("out")).removeRecursively());
+    }
+
+    void targets_data()
+    {
+        QTest::addColumn<QStringList>("command");
+        QTest::addColumn<Target>("target");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("message"); // after "kelvane-cli: "; empty when none
+        const struct
+        {
+            const char *name;
+            Target target;
+            int exitCode;
+            const char *message;
+        } targets[] = {
+            {"regular", Target::Regular, 0, ""},
+            {"symlink", Target::Symlink, 0, ""},
+            {"symlink to symlink", Target::SymlinkToSymlink, 0, ""},
+            {"dangling symlink", Target::DanglingSymlink, 0, ""},
+            {"hard link", Target::HardLink, 0, ""},
+            {"FIFO with a reader", Target::Fifo, 0, ""},
+            {"/dev/null", Target::DevNull, 0, ""},
+            {"/dev/full", Target::DevFull, 1, "/dev/full: No space left on device"},
+            {"stdout to a pipe", Target::StdoutPipe, 0, ""},
+            {"stdout to /dev/full", Target::StdoutFull, 1, "stdout: No space left on device"},
+            {"stdout closed", Target::StdoutClosed, 1, "stdout: Broken pipe"},
+            {"read-only folder, writable file", Target::ReadOnlyFolderWritableFile, 0, ""},
+            {"same file as input", Target::SameAsInput, 2, "is the same file as the input"},
+            {"symlink loop", Target::SymlinkLoop, 1, "Too many levels of symbolic links"},
+        };
+        for (const Writer &writer : Writers)
+            for (const auto &target : targets)
+                QTest::addRow("%s, %s", writer.name, target.name)
+                    << writer.command << target.target << target.exitCode
+                    << QString(target.message);
+    }
+
+    void targets()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(Target, target);
+        QFETCH(int, exitCode);
+        QFETCH(QString, message);
+        const QByteArray expected = referenceBytes(command);
+        QVERIFY(!expected.isEmpty());
+        const QString input = inputOf(command);
+        const QByteArray inputBefore = fileBytes(input);
+        std::function<void()> fault;
+        const QString output = prepare(target, input, fault);
+        const ino_t fileInode = inodeOf(path("out/file.out"));
+
+        QProcess fifoReader;
+        if (target == Target::Fifo) {
+            fifoReader.start("cat", {output});
+            QVERIFY(fifoReader.waitForStarted());
+        }
+        const CliResult result =
+            target == Target::StdoutPipe
+                ? runCli(command + QStringList{input, output})
+                : runCliWith(command + QStringList{input, output}, path("scratch"), fault);
+        if (message.isEmpty())
+            QCOMPARE(result.err, QByteArray());
+        else
+            QVERIFY2(result.err.startsWith("kelvane-cli: ") && result.err.count('\n') <= 2 &&
+                         result.err.contains(message.toLocal8Bit()),
+                     result.err.constData());
+        QCOMPARE(result.exitCode, exitCode);
+        QCOMPARE(fileBytes(input), inputBefore);
+
+        switch (target) {
+        case Target::Regular:
+        case Target::ReadOnlyFolderWritableFile:
+            QCOMPARE(fileBytes(output), expected);
+            if (target == Target::ReadOnlyFolderWritableFile)
+                QCOMPARE(inodeOf(output), fileInode);
+            break;
+        case Target::Symlink:
+        case Target::DanglingSymlink:
+            QVERIFY(isSymlinkTo(output, path("out/file.out")));
+            QCOMPARE(fileBytes(path("out/file.out")), expected);
+            break;
+        case Target::SymlinkToSymlink:
+            QVERIFY(isSymlinkTo(output, path("out/link.out")));
+            QVERIFY(isSymlinkTo(path("out/link.out"), path("out/file.out")));
+            QCOMPARE(fileBytes(path("out/file.out")), expected);
+            break;
+        case Target::HardLink:
+            QCOMPARE(inodeOf(output), fileInode);
+            QCOMPARE(fileBytes(path("out/file.out")), expected);
+            break;
+        case Target::Fifo:
+            QVERIFY(fifoReader.waitForFinished(30000));
+            QCOMPARE(fifoReader.readAllStandardOutput(), expected);
+            QVERIFY(QFileInfo(output).exists() && !QFileInfo(output).isFile());
+            break;
+        case Target::StdoutPipe:
+            QCOMPARE(result.out, expected);
+            break;
+        case Target::SymlinkLoop:
+        case Target::SameAsInput:
+            QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::NoDotAndDotDot),
+                     QStringList{"file.out"});
+            QCOMPARE(fileBytes(path("out/file.out")), QByteArray(OldBytes));
+            break;
+        default:
+            break;
+        }
+    }
+
+    // Binary output would garble a terminal: refused before anything is read.
+    void binaryToTerminal()
+    {
+        const CliResult result = runCliWith({"load", path("font.txt"), "-"}, path("scratch"), [] {
+            const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+            if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0)
+                ::_exit(124);
+            redirectStdout(::ptsname(master));
+        });
+        QCOMPARE(result.exitCode, 2);
+        QVERIFY2(result.err.startsWith("kelvane-cli: stdout: is a terminal"), result.err.constData());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliTargets)
+#include "tst_clitargets.moc"
