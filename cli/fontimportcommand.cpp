@@ -71,7 +71,7 @@ QString fontLine(const FontImportResult &result)
 {
     const QString how =
         result.fromStrike
-            ? (result.pixelSize > 0 ? u"a %1 px strike"_s.arg(result.pixelSize) : u"its strike"_s)
+            ? (result.pixelSize > 0 ? u"strike of %1 px"_s.arg(result.pixelSize) : u"its strike"_s)
             : u"outlines at %1 px, %2 hinting"_s.arg(result.pixelSize)
                   .arg(HintingNames[int(result.hinting)]);
     return u"font: %1 (%2, %3)"_s.arg(result.resolvedFile, result.faceName, how);

@@ -52,7 +52,7 @@ private slots:
         QTest::addColumn<QString>("fontLine");
         QTest::addColumn<QString>("countLine");
         QTest::newRow("Debian's 5x7")
-            << QStringList() << Fixed5x7 << "font: " + Fixed5x7 + " (Fixed Regular, a 7 px strike)"
+            << QStringList() << Fixed5x7 << "font: " + Fixed5x7 + " (Fixed Regular, strike of 7 px)"
             << u"33 codes without a character in latin1 and 0 missing in "
                u"the font; 0 lit dots cut"_s;
         QTest::newRow("DejaVu Sans Mono")
