@@ -17,7 +17,7 @@ const QList<OptionSpec> RawOptions{
     {"bytes", "N", "bytes per glyph: rows 7 or 8, columns 5, 7 or 8 (default 8)"},
 };
 
-const QList<OptionSpec> FontImportOptions{
+const QList<OptionSpec> ImportFontOptions{
     {"charset", "NAME", "the character each code stands for: latin1, cp437, jisx0201\n"
                         "(the yen sign at 0x5C, half-width kana at 0xA1..0xDF) or\n"
                         "cp932-single (default latin1)"},
@@ -72,7 +72,7 @@ QList<CommandSpec> makeTable()
          "cell. When no file has FONT's name, fontconfig finds the font (\"DejaVu Sans Mono\",\n"
          "\"IPAGothic:style=Regular\", monospace). The file read and the codes left unlit go to\n"
          "stderr.",
-         FontImportOptions, 2, 2,
+         ImportFontOptions, 2, 2,
          "kelvane-cli import-font \"DejaVu Sans Mono\" font.SUG\n"
          "kelvane-cli import-font --charset jisx0201 --into font.SUG IPAGothic kana.SUG",
          runImportFont, 1},
