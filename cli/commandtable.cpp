@@ -5,33 +5,39 @@ namespace kelvane::cli {
 
 namespace {
 
-const OptionSpec CropOption{"crop", nullptr, "drop lit dots outside the 5 x 7 cell instead of\n"
-                                             "refusing the file"};
+const OptionSpec CropOption{"crop", nullptr,
+                            "drop lit dots outside the 5 x 7 cell instead of\n"
+                            "refusing the file"};
 
 // The raw table layout, shared by import-raw and export-raw.
 const QList<OptionSpec> RawOptions{
-    {"layout", "rows|columns", "a byte per dot row, top first, or per dot column, left first\n"
-                               "(default rows)"},
-    {"bits", "lsb|msb", "rows: lsb has the leftmost dot in bit 4, msb in bit 0;\n"
-                        "columns: lsb has the top dot in bit 0, msb in bit 7 (default lsb)"},
+    {"layout", "rows|columns",
+     "a byte per dot row, top first, or per dot column, left first\n"
+     "(default rows)"},
+    {"bits", "lsb|msb",
+     "rows: lsb has the leftmost dot in bit 4, msb in bit 0;\n"
+     "columns: lsb has the top dot in bit 0, msb in bit 7 (default lsb)"},
     {"bytes", "N", "bytes per glyph: rows 7 or 8, columns 5, 7 or 8 (default 8)"},
 };
 
 const QList<OptionSpec> ImportFontOptions{
-    {"charset", "NAME", "the character each code stands for: latin1, cp437, jisx0201\n"
-                        "(the yen sign at 0x5C, half-width kana at 0xA1..0xDF) or\n"
-                        "cp932-single (default latin1)"},
+    {"charset", "NAME",
+     "the character each code stands for: latin1, cp437, jisx0201\n"
+     "(the yen sign at 0x5C, half-width kana at 0xA1..0xDF) or\n"
+     "cp932-single (default latin1)"},
     {"into", "BASE.SUG", "keep BASE.SUG's glyphs where the import leaves a code unlit"},
     CropOption,
     {"strike", "N", "bitmap fonts: the strike N pixels high, not the one that fits"},
-    {"top-row", "R", "bitmap fonts: the strike row that lands in the cell's top row\n"
-                     "(default 0, the ascent row)"},
+    {"top-row", "R",
+     "bitmap fonts: the strike row that lands in the cell's top row\n"
+     "(default 0, the ascent row)"},
     {"size", "PX", "outline fonts: every glyph at this pixel size"},
     {"shift", "X,Y", "outline fonts: move every glyph X columns right, Y rows down"},
     {"baseline", "R", "outline fonts: the row the letters stand on (default 6)"},
-    {"hinting", "native|auto|none", "outline fonts: the font's own hinting, FreeType's\n"
-                                    "auto-hinter or none (default: native where it fits\n"
-                                    "the capitals larger, else auto)"},
+    {"hinting", "native|auto|none",
+     "outline fonts: the font's own hinting, FreeType's\n"
+     "auto-hinter or none (default: native where it fits\n"
+     "the capitals larger, else auto)"},
 };
 
 QList<OptionSpec> withCrop(QList<OptionSpec> options)
@@ -43,29 +49,60 @@ QList<OptionSpec> withCrop(QList<OptionSpec> options)
 QList<CommandSpec> makeTable()
 {
     return {
-        {"dump", "FONT.SUG", "Prints every glyph as text: its code, then 7 rows, '#' lit, '.' unlit.",
-         {}, 1, 1, "kelvane-cli dump font.SUG | less\nkelvane-cli dump - < font.SUG", runDump},
-        {"export", "FONT.SUG OUTPUT",
+        {"dump",
+         "FONT.SUG",
+         "Prints every glyph as text: its code, then 7 rows, '#' lit, '.' unlit.",
+         {},
+         1,
+         1,
+         "kelvane-cli dump font.SUG | less\nkelvane-cli dump - < font.SUG",
+         runDump},
+        {"export",
+         "FONT.SUG OUTPUT",
          "Writes the font as source code, byte for byte as the editor exports it: code page 932\n"
          "text with CR LF line ends. A name without extension gets the format's one.",
-         {{"format", "FMT", "asm-lsb, asm-msb, c, inc, pas or 1..5; by default from\n"
-                            "OUTPUT's extension (.asm .c .inc .pas); needed for '-'"}},
-         2, 2, "kelvane-cli export --format c font.SUG - | cc -x c -c -o /dev/null -", runExport,
+         {{"format", "FMT",
+           "asm-lsb, asm-msb, c, inc, pas or 1..5; by default from\n"
+           "OUTPUT's extension (.asm .c .inc .pas); needed for '-'"}},
+         2,
+         2,
+         "kelvane-cli export --format c font.SUG - | cc -x c -c -o /dev/null -",
+         runExport,
          1},
-        {"sheet", "FONT.SUG OUTPUT",
+        {"sheet",
+         "FONT.SUG OUTPUT",
          "Draws the one-page font sheet as a PDF or a page image (PNG).",
-         {{"type", "pdf|png", "the output's type; by default from OUTPUT's extension;\n"
-                              "needed for '-'"},
+         {{"type", "pdf|png",
+           "the output's type; by default from OUTPUT's extension;\n"
+           "needed for '-'"},
           {"paper", "A4|Letter", "the paper size (default A4)"},
           {"landscape", nullptr, "turn the page"},
           {"dpi", "N", "resolution (default 600)"},
           {"form-width", "N", "the editor window's width in pixels (default 651)"}},
-         2, 2, "kelvane-cli sheet font.SUG sheet.pdf\nkelvane-cli sheet --type png font.SUG - > sheet.png",
-         runSheet, 1},
-        {"load", "TEXT OUTPUT.SUG", "Makes a font of text in the form that dump prints.", {}, 2, 2,
-         "kelvane-cli dump - < font.SUG | kelvane-cli load - copy.SUG", runLoad, 1},
-        {"import-bdf", "FONT.bdf OUTPUT.SUG", "Reads a BDF font, the ascent row on top.",
-         {CropOption}, 2, 2, "kelvane-cli import-bdf --crop other.bdf font.SUG", runImportBdf, 1},
+         2,
+         2,
+         "kelvane-cli sheet font.SUG sheet.pdf\nkelvane-cli sheet --type png font.SUG - > "
+         "sheet.png",
+         runSheet,
+         1},
+        {"load",
+         "TEXT OUTPUT.SUG",
+         "Makes a font of text in the form that dump prints.",
+         {},
+         2,
+         2,
+         "kelvane-cli dump - < font.SUG | kelvane-cli load - copy.SUG",
+         runLoad,
+         1},
+        {"import-bdf",
+         "FONT.bdf OUTPUT.SUG",
+         "Reads a BDF font, the ascent row on top.",
+         {CropOption},
+         2,
+         2,
+         "kelvane-cli import-bdf --crop other.bdf font.SUG",
+         runImportBdf,
+         1},
         {"import-font", "FONT OUTPUT.SUG",
          "Seeds a font from a system font: a bitmap font (PCF, .pcf.gz, BDF, FON/FNT) placed as\n"
          "import-bdf places it, or an outline font (TrueType, OpenType) rendered to fit the\n"
@@ -76,29 +113,55 @@ QList<CommandSpec> makeTable()
          "kelvane-cli import-font \"DejaVu Sans Mono\" font.SUG\n"
          "kelvane-cli import-font --charset jisx0201 --into font.SUG IPAGothic kana.SUG",
          runImportFont, 1},
-        {"export-bdf", "FONT.SUG OUTPUT.bdf", "Writes the font as a 5 x 7 BDF font.", {}, 2, 2,
-         "kelvane-cli export-bdf font.SUG font.bdf", runExportBdf, 1},
+        {"export-bdf",
+         "FONT.SUG OUTPUT.bdf",
+         "Writes the font as a 5 x 7 BDF font.",
+         {},
+         2,
+         2,
+         "kelvane-cli export-bdf font.SUG font.bdf",
+         runExportBdf,
+         1},
         {"import-raw", "TABLE OUTPUT.SUG",
-         "Reads a binary table of 256 glyph records (a character ROM dump).",
-         withCrop(RawOptions), 2, 2,
-         "kelvane-cli import-raw --layout rows --bits lsb --bytes 8 cgrom.bin font.SUG",
+         "Reads a binary table of 256 glyph records (a character ROM dump).", withCrop(RawOptions),
+         2, 2, "kelvane-cli import-raw --layout rows --bits lsb --bytes 8 cgrom.bin font.SUG",
          runImportRaw, 1},
-        {"export-raw", "FONT.SUG TABLE", "Writes the font as a binary table, as import-raw reads it.",
-         RawOptions, 2, 2, "kelvane-cli export-raw --layout columns --bytes 5 font.SUG font.bin",
-         runExportRaw, 1},
-        {"import", "FILE OUTPUT.SUG",
-         "Reads back a file in any of the five export formats.", {}, 2, 2,
-         "kelvane-cli import font.c font.SUG", runImport, 1},
-        {"verify", "FONT.SUG EXPORTED",
+        {"export-raw", "FONT.SUG TABLE",
+         "Writes the font as a binary table, as import-raw reads it.", RawOptions, 2, 2,
+         "kelvane-cli export-raw --layout columns --bytes 5 font.SUG font.bin", runExportRaw, 1},
+        {"import",
+         "FILE OUTPUT.SUG",
+         "Reads back a file in any of the five export formats.",
+         {},
+         2,
+         2,
+         "kelvane-cli import font.c font.SUG",
+         runImport,
+         1},
+        {"verify",
+         "FONT.SUG EXPORTED",
          "Checks that an exported file holds the font's dots; prints the codes that differ.\n"
          "Exit status: 0 the same, 1 different, 2 trouble (usage, a file that can't be read).",
-         {}, 2, 2, "kelvane-cli verify font.SUG firmware/font.c || echo stale", runVerify, -1,
+         {},
+         2,
+         2,
+         "kelvane-cli verify font.SUG firmware/font.c || echo stale",
+         runVerify,
+         -1,
          ExitUsage},
-        {"diff", "A.SUG B.SUG",
+        {"diff",
+         "A.SUG B.SUG",
          "Draws the glyphs that differ side by side.\n"
          "Exit status: 0 the same, 1 different, 2 trouble (usage, a file that can't be read).",
-         {}, 2, 2, "kelvane-cli diff old.SUG new.SUG", runDiff, -1, ExitUsage},
-        {"preview", "FONT.SUG [OUTPUT.png]",
+         {},
+         2,
+         2,
+         "kelvane-cli diff old.SUG new.SUG",
+         runDiff,
+         -1,
+         ExitUsage},
+        {"preview",
+         "FONT.SUG [OUTPUT.png]",
          "Shows text as a character display shows it: a PNG, or with --ascii text on stdout.\n"
          "A line's bytes are codes; \\xNN is any code, \\\\ the backslash. Longer lines are cut.",
          {{"lines", "TEXT", "a display line; give it once for each line", true},
@@ -106,19 +169,31 @@ QList<CommandSpec> makeTable()
           {"size", "COLSxROWS", "the display (default 16x2; up to 80x16)"},
           {"scale", "N", "pixels a dot, 1 to 32 (default 4)"},
           {"style", "green|blue|mono", "the display's colours (default green)"}},
-         1, 2, "kelvane-cli preview font.SUG hello.png --lines 'Hello' --lines '\\xDF 20'",
-         runPreview, 1},
-        {"cgram", "FONT.SUG CODE...",
+         1,
+         2,
+         "kelvane-cli preview font.SUG hello.png --lines 'Hello' --lines '\\xDF 20'",
+         runPreview,
+         1},
+        {"cgram",
+         "FONT.SUG CODE...",
          "Prints up to 8 glyphs (CODE 65 or 0x41) as the 5 x 8 CGRAM patterns of a character\n"
          "display, with a routine that loads them.",
-         {{"format", "c|asm|pas", "C, Z80 assembler or Pascal (default c)"}}, 2, 9,
-         "kelvane-cli cgram --format asm font.SUG 0x80 0x81", runCgram},
-        {"import-sheet", "IMAGE OUTPUT.SUG",
+         {{"format", "c|asm|pas", "C, Z80 assembler or Pascal (default c)"}},
+         2,
+         9,
+         "kelvane-cli cgram --format asm font.SUG 0x80 0x81",
+         runCgram},
+        {"import-sheet",
+         "IMAGE OUTPUT.SUG",
          "Reads a font from an image of 16 x 16 glyphs, dark = lit: a PNG of sheet, a preview of\n"
          "a 16x16 display, or with --pitch a plain grid of cells from the top left, a pixel a dot.",
          {{"pitch", "N|WxH", "the cell size of a plain grid, at least 5x7"},
           {"form-width", "N", "the form width the sheet was drawn with (default 651)"}},
-         2, 2, "kelvane-cli import-sheet sheet.png font.SUG", runImportSheet, 1},
+         2,
+         2,
+         "kelvane-cli import-sheet sheet.png font.SUG",
+         runImportSheet,
+         1},
     };
 }
 
