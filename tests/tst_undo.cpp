@@ -1,5 +1,6 @@
 #include "controls/segdot.h"
 #include "model/sugfile.h"
+#include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
 #include "ui/fonts.h"
@@ -215,7 +216,11 @@ private slots:
         form.show();
         selectByClick(form, 0x01);
         popupItem(form, "全消灯")->trigger();
-        form.openFromCommandLine({"kelvane", path});
+        {
+            ModalAction open([&](QWidget *modal) { QVERIFY(chooseFile(modal, path)); });
+            form.FileOpenItem->trigger();
+            QCOMPARE(open.seen(), 1);
+        }
         QCOMPARE(form.undoStack()->count(), 0);
         QVERIFY(!form.EditUndoItem->isEnabled());
         form.EditUndoItem->trigger();
