@@ -1,8 +1,9 @@
-// The editor's start-up to the first paint of all 256 glyphs, then exit; timed as a whole
-// process against startup_bare:
+// The editor's start-up, Qt's Japanese translation loaded, to the first paint of all 256
+// glyphs, then exit; timed as a whole process against startup_bare:
 //   hyperfine -N 'build/bench/startup_bare' 'build/bench/startup_editor'
 #include "render/fonts.h"
 #include "ui/mainform.h"
+#include "ui/translation.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    kelvane::installJapaneseQtTranslation(app);
     kelvane::installFontSubstitutions();
     kelvane::TMainForm form;
     form.show();

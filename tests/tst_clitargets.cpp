@@ -177,7 +177,7 @@ private slots:
         drawGlyph(font.table().glyph(0x48), LetterF);
         writeSugFile(font.table(), path("font.SUG"));
         QVERIFY(writeBytes(path("font.txt"), fontToText(font.table())));
-        for (const QString &name : {"font.SUG", "font.txt"})
+        for (const char *name : {"font.SUG", "font.txt"})
             QVERIFY(QFile::setPermissions(path(name),
                                           QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
         QVERIFY(QDir().mkpath(path("scratch")) && QDir().mkpath(path("reference")));

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -74,9 +75,44 @@ private slots:
     {
         const QByteArray entry = fileBytes(installed("share/applications/kelvane.desktop"));
         QVERIFY(entry.startsWith("[Desktop Entry]\n"));
-        for (const char *line :
-             {"Type=Application\n", "Exec=kelvane\n", "Icon=kelvane\n", "Terminal=false\n"})
+        for (const char *line : {"Type=Application\n", "Exec=kelvane %f\n", "Icon=kelvane\n",
+                                 "Terminal=false\n", "MimeType=application/x-kelvane-sug;\n"})
             QVERIFY2(entry.contains(line), line);
+    }
+
+    // The file type's package file is well-formed XML in the shared-mime-info namespace.
+    void mimePackageIsWellFormed()
+    {
+        const QString package = installed("share/mime/packages/application-x-kelvane-sug.xml");
+        const CliResult lint = runProgram(QStringLiteral("xmllint"), {"--noout", package});
+        QVERIFY2(lint.exitCode == 0, lint.err.constData());
+        QVERIFY(fileBytes(package).contains(
+            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">"));
+    }
+
+    // As a package's install step does: update-mime-database over the installed share/mime.
+    // Then a .SUG file (either case) and a font under another name are of the type.
+    void mimeDatabaseMapsFonts()
+    {
+        const CliResult update =
+            runProgram(QStringLiteral("update-mime-database"), {installed("share/mime")});
+        QVERIFY2(update.exitCode == 0, update.err.constData());
+        QVERIFY(fileBytes(installed("share/mime/globs2")).contains("application/x-kelvane-sug"));
+
+        qputenv("XDG_DATA_DIRS", QFile::encodeName(installed("share")));
+        QTemporaryDir fonts;
+        QByteArray font("QZR GLYPH TABLE", 16);
+        font.append(QByteArray(256 * 7, '\x1f'));
+        for (const char *name : {"font.SUG", "font.sug", "font.bin"})
+            QVERIFY(writeBytes(fonts.filePath(name), font));
+        const QMimeDatabase mime;
+        QCOMPARE(mime.mimeTypeForFile(fonts.filePath("font.SUG")).name(),
+                 QString("application/x-kelvane-sug"));
+        QCOMPARE(mime.mimeTypeForFile(fonts.filePath("font.sug")).name(),
+                 QString("application/x-kelvane-sug"));
+        QCOMPARE(
+            mime.mimeTypeForFile(fonts.filePath("font.bin"), QMimeDatabase::MatchContent).name(),
+            QString("application/x-kelvane-sug"));
     }
 
     // Our own drawing: a 5 x 7 glyph, 35 dots on a display.

@@ -88,7 +88,6 @@ private slots:
         QCOMPARE(form.windowTitle(), QString("Kelvane [新規ファイル]"));
         QCOMPARE(status(form), QString());
         QCOMPARE(form.centralWidget()->size(), QSize(645, 657));
-        QCOMPARE(form.pos(), QPoint(516, 44));
         QCOMPARE(form.StringGrid1->geometry(), QRect(4, 0, 633, 625));
         QCOMPARE(form.StatusLine->geometry(), QRect(0, 631, 645, 26));
         QVERIFY(form.StringGrid1->hasFocus());

@@ -83,7 +83,8 @@ private slots:
         QCOMPARE(entries(form.FileMenu),
                  QStringList({"開く(&O)...", "名前をつけて保存(&A)...", "ソース出力(&S)", "-",
                               "印刷(&P)...", "プリンタの設定(&R)...", "-", "終了(&X)"}));
-        QCOMPARE(entries(form.EditMenu), QStringList({"コピー(&C)", "貼り付け(&P)"}));
+        QCOMPARE(entries(form.EditMenu),
+                 QStringList({"コピー(&C)", "貼り付け(&P)", "-", "元に戻す(&U)", "やり直し(&R)"}));
         QCOMPARE(entries(form.HelpMenu), QStringList({"バージョン情報(&A)..."}));
         QCOMPARE(form.EditCopyItem->shortcut(), QKeySequence("Ctrl+C"));
         QCOMPARE(form.EditPasteItem->shortcut(), QKeySequence("Ctrl+V"));
@@ -280,8 +281,11 @@ private slots:
         QVERIFY(file.readAll().startsWith(startsWith));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), chosen.contains('/') ? 0 : 1);
         // The next export opens with the completed name and the same format.
-        QCOMPARE(form.SaveDialog1()->selectedNameFilter(),
-                 form.SaveDialog1()->nameFilters().value(filterIndex - 1));
+        // The selected filter is named by its label, its pattern hidden.
+        QVERIFY(form.SaveDialog1()
+                    ->nameFilters()
+                    .value(filterIndex - 1)
+                    .startsWith(form.SaveDialog1()->selectedNameFilter() + " ("));
         QCOMPARE(form.SaveDialog1()->selectedFiles().value(0), folder.filePath(written));
         QCOMPARE(form.windowTitle(), QString("Kelvane [新規ファイル]"));
     }
@@ -294,7 +298,7 @@ private slots:
         QCOMPARE(dialog.acceptMode(), QFileDialog::AcceptSave);
         QCOMPARE(dialog.defaultSuffix(), QString());
         QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
-        QCOMPARE(dialog.selectedNameFilter(), dialog.nameFilters().first());
+        QCOMPARE(dialog.selectedNameFilter(), QString("ｱｾﾝﾌﾞﾗ 0bit目lsb(*.asm)"));
         // Qt's file dialog trims a label's leading space when it shows it.
         QCOMPARE(dialog.nameFilters().value(3),
                  QString("TVarnel LCDコンポーネント(*.inc) (*.inc)"));

@@ -69,6 +69,8 @@ void TMainForm::createEditMenu()
         addCommand(EditMenu, QStringLiteral("貼り付け(&P)"),
                    QStringLiteral("クリップボードの内容を貼り付けます"), &TMainForm::EditPaste);
     EditPasteItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    EditMenu->addSeparator();
+    createUndoItems();
 }
 
 // C1 stands between Edit and About and stays hidden, like N2.
@@ -119,16 +121,22 @@ Glyph *TMainForm::selectedGlyphAgain()
     return &mFontTable.glyph(cellCode(mSelCol, mSelRow));
 }
 
+void TMainForm::changeSelectedGlyph(const QString &text, const std::function<void(Glyph &)> &action)
+{
+    if (selectedGlyphAgain())
+        recordChange(text, cellCode(mSelCol, mSelRow), action);
+}
+
 void TMainForm::AllShapeTurnOn()
 {
-    if (Glyph *glyph = selectedGlyphAgain())
-        AllShapePropSet(*glyph, true);
+    changeSelectedGlyph(QStringLiteral("全点灯"),
+                        [](Glyph &glyph) { AllShapePropSet(glyph, true); });
 }
 
 void TMainForm::AllShapeTurnOff()
 {
-    if (Glyph *glyph = selectedGlyphAgain())
-        AllShapePropSet(*glyph, false);
+    changeSelectedGlyph(QStringLiteral("全消灯"),
+                        [](Glyph &glyph) { AllShapePropSet(glyph, false); });
 }
 
 void TMainForm::AllShapeCopy()
@@ -139,8 +147,8 @@ void TMainForm::AllShapeCopy()
 
 void TMainForm::AllShapePaset()
 {
-    if (Glyph *glyph = selectedGlyphAgain())
-        AllShapePropCopy(*glyph, CopyShape->glyph());
+    changeSelectedGlyph(QStringLiteral("貼り付け"),
+                        [this](Glyph &glyph) { AllShapePropCopy(glyph, CopyShape->glyph()); });
 }
 
 void TMainForm::EditCopy()
@@ -166,14 +174,29 @@ void TMainForm::HelpAbout()
     AboutBox = nullptr;
 }
 
+namespace {
+
+// 1-based. With the patterns hidden, this Qt names the selected filter by its label alone.
+int selectedFilterIndex(const QFileDialog &dialog)
+{
+    const QString selected = dialog.selectedNameFilter().simplified();
+    const QStringList filters = dialog.nameFilters();
+    for (qsizetype i = 0; i < filters.size(); ++i)
+        if (filters[i] == selected ||
+            filters[i].simplified().startsWith(selected + QStringLiteral(" (")))
+            return int(i) + 1;
+    return 0;
+}
+
+} // namespace
+
 // The format follows from the filter index alone; a name without an extension gets the
 // format's, and the dialog keeps the completed name for the next export.
 void TMainForm::outsrcClick()
 {
     if (SaveDialog1()->exec() != QDialog::Accepted)
         return;
-    const int filterIndex =
-        SaveDialog1()->nameFilters().indexOf(SaveDialog1()->selectedNameFilter()) + 1;
+    const int filterIndex = selectedFilterIndex(*SaveDialog1());
     const QString fileName =
         completedFileName(SaveDialog1()->selectedFiles().value(0), filterIndex);
     SaveDialog1()->selectFile(fileName);

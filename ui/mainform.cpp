@@ -5,17 +5,24 @@
 #include "model/sugfile.h"
 #include "ui/errorreport.h"
 #include "ui/fselect.h"
+#include "ui/placement.h"
+#include "ui/startfolder.h"
 #include "ui/stringgrid.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
+#include <QScreen>
 #include <QStatusBar>
+#include <QUndoStack>
 
 #include <memory>
 
@@ -42,6 +49,15 @@ QStringList nameFilters(const QString &filter)
     return filters;
 }
 
+// On a real window system the file-name completion is a window of its own, which a dialog
+// closed by Return on a typed name would leave on screen.
+void hidePopups(QFileDialog &dialog)
+{
+    for (QCompleter *completer : dialog.findChildren<QCompleter *>())
+        if (completer->popup()->isVisible())
+            completer->popup()->hide();
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent) : QMainWindow(parent)
@@ -66,6 +82,7 @@ void TMainForm::createComponents()
     StatusLine->setGeometry(0, 631, 645, 26);
     StringGrid1 = new StringGrid(GridSize, GridSize, client);
     StringGrid1->setGeometry(4, 0, 633, 625);
+    mUndoStack = new QUndoStack(this);
     createMainMenu();
 
     layout()->setSizeConstraint(QLayout::SetFixedSize); // not resizable
@@ -84,7 +101,9 @@ QFileDialog *TMainForm::createFileDialog(QFileDialog *&dialog, int acceptMode,
                                                               : QFileDialog::AnyFile);
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive); // *.SUG also lists font.sug
     dialog->setNameFilters(nameFilters(filter));
+    dialog->setOption(QFileDialog::HideNameFilterDetails); // the labels as written, once
     dialog->setDirectory(mDialogFolder);
+    connect(dialog, &QDialog::finished, dialog, [dialog] { hidePopups(*dialog); });
     return dialog;
 }
 
@@ -176,7 +195,7 @@ TSEGDOT *TMainForm::createGlyphWidget(int c, int r)
 
 void TMainForm::DialoginitalDir()
 {
-    mDialogFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    mDialogFolder = dialogStartFolder(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
     for (QFileDialog *dialog : {mSaveDialog, mSaveDialog1, mOpenDialog})
         if (dialog)
             dialog->setDirectory(mDialogFolder);
@@ -254,7 +273,7 @@ void TMainForm::Data_Change(int Vcol, int Vrow)
     if (Vrow < 1 || Vrow > 16 || Vcol < 1 || Vcol > 16)
         return;
     SimpleSet(Vcol, Vrow);
-    Glyph &cell = mFontTable.glyph(cellCode(Vcol, Vrow));
+    const Glyph &cell = mFontTable.glyph(cellCode(Vcol, Vrow));
     std::unique_ptr<Tselects> dialog(new Tselects(this)); // freed however the run ends
     selects = dialog.get();
     AllShapePropCopy(dialog->SEGDOT1->glyph(), cell);
@@ -262,7 +281,8 @@ void TMainForm::Data_Change(int Vcol, int Vrow)
     dialog->move(cursor); // the dialog's outer top-left corner at the mouse cursor
     dialog->exec();
     if (dialog->windowTitle() == QStringLiteral("OK"))
-        AllShapePropCopy(cell, dialog->SEGDOT1->glyph());
+        recordChange(QStringLiteral("編集"), cellCode(Vcol, Vrow),
+                     [&](Glyph &glyph) { AllShapePropCopy(glyph, dialog->SEGDOT1->glyph()); });
     selects = nullptr;
 }
 
@@ -276,9 +296,26 @@ void TMainForm::FileOpen()
 {
     if (OpenDialog()->exec() != QDialog::Accepted)
         return;
-    setCaptionFile(OpenDialog()->selectedFiles().value(0));
+    loadFont(OpenDialog()->selectedFiles().value(0));
+}
+
+// The caption names the file before it is read, so it names a file that failed too. Only a
+// font really loaded clears the history: on a failure the steps still fit the font shown.
+void TMainForm::loadFont(const QString &fileName)
+{
+    setCaptionFile(fileName);
     if (readSugFile(mFontTable, mFileName) == LoadOutcome::WrongFormat)
         showWrongFormat();
+    else
+        mUndoStack->clear();
+}
+
+void TMainForm::openFromCommandLine(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    const QString fileName = QFileInfo(arguments.at(1)).absoluteFilePath();
+    reportErrors(this, [&] { loadFont(fileName); });
 }
 
 void TMainForm::FileSaveAs()
@@ -287,6 +324,25 @@ void TMainForm::FileSaveAs()
         return;
     setCaptionFile(SaveDialog()->selectedFiles().value(0));
     writeSugFile(mFontTable, mFileName);
+}
+
+// Once, at the first show, when the window's size is final: the fixed position where the
+// window fits the screen, moved in where it would not.
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!mPlaced)
+        placeOnScreen();
+    mPlaced = true;
+}
+
+void TMainForm::placeOnScreen()
+{
+    const QRect frame = frameGeometry();
+    const QRect available = screen()->availableGeometry();
+    const QPoint placed = placedOnScreen(frame, available);
+    if (placed != frame.topLeft())
+        move(pos() + placed - frame.topLeft());
 }
 
 void TMainForm::showWrongFormat()

@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QFileDialog;
@@ -13,6 +14,7 @@ class QMenuBar;
 class QStatusBar;
 class QAction;
 class QPrinter;
+class QUndoStack;
 
 namespace kelvane {
 
@@ -46,6 +48,8 @@ public:
     QMenu *EditMenu;
     QAction *EditCopyItem;
     QAction *EditPasteItem;
+    QAction *EditUndoItem;
+    QAction *EditRedoItem;
     QMenu *C1;
     QAction *BITc1;
     QMenu *HelpMenu;
@@ -65,6 +69,11 @@ public:
     int selectedRow() const { return mSelRow; }
     QPoint lastMousePosition() const { return mLastMouse; }
     const QString &currentFileName() const { return mFileName; }
+    // The changes of the commands to the font, one step per user action.
+    QUndoStack *undoStack() const { return mUndoStack; }
+
+    // Loads the font named after the program's name, if any, as File Open loads a chosen one.
+    void openFromCommandLine(const QStringList &arguments);
 
     // The window's outer width; where no window manager draws a frame, the frame the platform
     // would draw (3 pixels each side) is added.
@@ -88,6 +97,8 @@ public slots:
     void FileExit();
     void EditCopy();
     void EditPaste();
+    void EditUndo();
+    void EditRedo();
     void HelpAbout();
     void AllShapeTurnOn();
     void AllShapeTurnOff();
@@ -125,6 +136,21 @@ private:
     void StringGridMoseDownleft(int x, int y);
     void setCaptionFile(const QString &fileName);
     void showWrongFormat();
+    void loadFont(const QString &fileName);
+    // Runs action on the glyph of code and keeps it as one step to undo, if it changed a dot.
+    void recordChange(const QString &text, int code, const std::function<void(Glyph &)> &action);
+    void changeSelectedGlyph(const QString &text, const std::function<void(Glyph &)> &action);
+    // Makes code's cell the selected and the current cell.
+    void selectCode(int code);
+    void createUndoItems();
+    void placeOnScreen();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QUndoStack *mUndoStack = nullptr;
+    bool mPlaced = false;
 
     const QString mTitlePrefix = QStringLiteral("Kelvane ");
     QString mDialogFolder;

@@ -1,8 +1,10 @@
 // Printing the font sheet from the main window.
 #include "ui/mainform.h"
 
+#include "ui/printerstate.h"
 #include "ui/stringgrid.h"
 
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
@@ -58,9 +60,26 @@ void TMainForm::FilePrintSetup()
     dialog.exec();
 }
 
+// A printer of the print system that refuses jobs would lose the sheet without a word, and
+// a stopped one keeps it in its queue: both are said, the first before anything is sent.
 void TMainForm::Printer_Out()
 {
-    printSheet(printer());
+    QPrinter &target = printer();
+    const PrinterState state = target.outputFormat() == QPrinter::NativeFormat
+                                   ? printerState(target.printerName())
+                                   : PrinterState();
+    if (!state.acceptingJobs)
+        throw std::runtime_error(QStringLiteral("プリンタ「%1」はジョブを受け付けていません。"
+                                                "印刷しませんでした。")
+                                     .arg(target.printerName())
+                                     .toStdString());
+    printSheet(target);
+    if (state.stopped)
+        QMessageBox::information(
+            this, QStringLiteral("Kelvane"),
+            QStringLiteral("プリンタ「%1」は停止しています。印刷ジョブはその待ち行列で、"
+                           "プリンタが再開されるまで待ちます。")
+                .arg(target.printerName()));
 }
 
 void TMainForm::printSheet(QPrinter &target)
