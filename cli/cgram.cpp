@@ -1,7 +1,7 @@
 #include "cli/cgram.h"
 
 #include "export/digitforms.h"
-#include "export/packing.h"
+#include "model/packing.h"
 
 namespace kelvane::cli {
 
