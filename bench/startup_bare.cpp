@@ -1,6 +1,6 @@
 // The floor for startup_editor: a bare window that shows one Japanese label in the same font,
 // painted once, then exit.
-#include "ui/fonts.h"
+#include "render/fonts.h"
 
 #include <QApplication>
 #include <QLabel>

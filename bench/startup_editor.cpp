@@ -1,7 +1,7 @@
 // The editor's start-up to the first paint of all 256 glyphs, then exit; timed as a whole
 // process against startup_bare:
 //   hyperfine -N 'build/bench/startup_bare' 'build/bench/startup_editor'
-#include "ui/fonts.h"
+#include "render/fonts.h"
 #include "ui/mainform.h"
 
 #include <QApplication>

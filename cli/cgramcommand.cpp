@@ -1,7 +1,7 @@
-#include "cli/cgram.h"
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/streams.h"
+#include "export/cgram.h"
 
 namespace kelvane::cli {
 

@@ -62,7 +62,8 @@ QString argumentCount(const CommandSpec &command)
 QByteArray optionLine(const QString &left, const char *help)
 {
     QByteArray line = "  " + left.toUtf8();
-    line += line.size() < HelpColumn ? QByteArray(HelpColumn - line.size(), ' ') : "\n" + QByteArray(HelpColumn, ' ');
+    line += line.size() < HelpColumn ? QByteArray(HelpColumn - line.size(), ' ')
+                                     : "\n" + QByteArray(HelpColumn, ' ');
     return line + QByteArray(help).replace("\n", "\n" + QByteArray(HelpColumn, ' ')) + '\n';
 }
 
@@ -106,10 +107,9 @@ int Invocation::number(const QString &option, int min, int max, int fallback) co
     const QString text = value(option);
     const int number = text.toInt(&ok, 0);
     if (!ok || number < min || number > max)
-        throw UsageError{u"--%1 takes a number from %2 to %3, not '%4'"_s.arg(option)
-                             .arg(min)
-                             .arg(max)
-                             .arg(text)};
+        throw UsageError{
+            u"--%1 takes a number from %2 to %3, not '%4'"_s.arg(option).arg(min).arg(max).arg(
+                text)};
     return number;
 }
 
@@ -131,9 +131,9 @@ Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
     QMap<QString, QStringList> values = optionValues(parser, command);
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < command.minArgs || positional.size() > command.maxArgs)
-        throw UsageError{u"%1 takes %2 arguments: %3, not %4"_s.arg(QLatin1String(command.name),
-                                                                  argumentCount(command),
-                                                                  QLatin1String(command.arguments))
+        throw UsageError{u"%1 takes %2 arguments: %3, not %4"_s
+                             .arg(QLatin1String(command.name), argumentCount(command),
+                                  QLatin1String(command.arguments))
                              .arg(positional.size())};
     return Invocation(command, positional, std::move(values));
 }

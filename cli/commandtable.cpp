@@ -5,28 +5,35 @@ namespace kelvane::cli {
 
 namespace {
 
-const OptionSpec CropOption{"crop", nullptr, "drop lit dots outside the 5 x 7 cell instead of\n"
-                                             "refusing the file"};
+const OptionSpec CropOption{"crop", nullptr,
+                            "drop lit dots outside the 5 x 7 cell instead of\n"
+                            "refusing the file"};
 
 // The table layout, shared by import-raw and export-raw.
 const QList<OptionSpec> RawOptions{
-    {"preset", "NAME", "a named layout; options beside it override it:\n"
-                       "  lcd       rows, leftmost dot in bit 4, 8 bytes\n"
-                       "  lcd-bit0  rows, leftmost dot in bit 0, 8 bytes\n"
-                       "  lcd-bit7  rows, leftmost dot in bit 7, 8 bytes\n"
-                       "  glcd      columns, top dot in bit 0, 5 bytes"},
-    {"layout", "rows|columns", "a byte per dot row, top first, or per dot column, left first\n"
-                               "(default rows)"},
-    {"first-bit", "0..7", "the bit of a byte's first dot (leftmost of a row, top of a\n"
-                          "column); the next go toward bit 0, or toward bit 7 from 0"},
-    {"bits", "lsb|msb", "shorthand: rows lsb = first bit 4, msb = 0;\n"
-                        "columns lsb = first bit 0, msb = 7 (default lsb)"},
-    {"bytes", "N", "bytes per glyph record: rows 7..16, columns 5..16 (default 8);\n"
-                   "bytes past the 7 rows or 5 columns are padding"},
+    {"preset", "NAME",
+     "a named layout; options beside it override it:\n"
+     "  lcd       rows, leftmost dot in bit 4, 8 bytes\n"
+     "  lcd-bit0  rows, leftmost dot in bit 0, 8 bytes\n"
+     "  lcd-bit7  rows, leftmost dot in bit 7, 8 bytes\n"
+     "  glcd      columns, top dot in bit 0, 5 bytes"},
+    {"layout", "rows|columns",
+     "a byte per dot row, top first, or per dot column, left first\n"
+     "(default rows)"},
+    {"first-bit", "0..7",
+     "the bit of a byte's first dot (leftmost of a row, top of a\n"
+     "column); the next go toward bit 0, or toward bit 7 from 0"},
+    {"bits", "lsb|msb",
+     "shorthand: rows lsb = first bit 4, msb = 0;\n"
+     "columns lsb = first bit 0, msb = 7 (default lsb)"},
+    {"bytes", "N",
+     "bytes per glyph record: rows 7..16, columns 5..16 (default 8);\n"
+     "bytes past the 7 rows or 5 columns are padding"},
     {"top-row", "R", "the record's dot row that is the glyph's top row (default 0)"},
     {"first-code", "C", "the code of the first record (default 0); 0x20 reads as hex"},
-    {"count", "N", "the number of records; without --first-code and --count a table\n"
-                   "holds all 256 codes"},
+    {"count", "N",
+     "the number of records; without --first-code and --count a table\n"
+     "holds all 256 codes"},
     {"skip", "N", "header bytes (numbers, for source text) before the first record"},
 };
 
@@ -36,8 +43,9 @@ const QList<OptionSpec> ImportOptions{
 };
 
 const QList<OptionSpec> ExportOptions{
-    {"as", "bin|c|asm|python", "binary or source text; by default from TABLE's extension\n"
-                               "(.c .h, .asm .s .inc, .py; anything else bin)"},
+    {"as", "bin|c|asm|python",
+     "binary or source text; by default from TABLE's extension\n"
+     "(.c .h, .asm .s .inc, .py; anything else bin)"},
     {"name", "IDENT", "the array's name in source text (default font)"},
 };
 
@@ -50,38 +58,77 @@ QList<OptionSpec> withCrop(QList<OptionSpec> options)
 QList<CommandSpec> makeTable()
 {
     return {
-        {"dump", "FONT.SUG", "Prints every glyph as text: its code, then 7 rows, '#' lit, '.' unlit.",
-         {}, 1, 1, "kelvane-cli dump font.SUG | less\nkelvane-cli dump - < font.SUG", runDump},
-        {"export", "FONT.SUG OUTPUT",
+        {"dump",
+         "FONT.SUG",
+         "Prints every glyph as text: its code, then 7 rows, '#' lit, '.' unlit.",
+         {},
+         1,
+         1,
+         "kelvane-cli dump font.SUG | less\nkelvane-cli dump - < font.SUG",
+         runDump},
+        {"export",
+         "FONT.SUG OUTPUT",
          "Writes the font as source code, byte for byte as the editor exports it: code page 932\n"
          "text with CR LF line ends. A name without extension gets the format's one.",
-         {{"format", "FMT", "asm-lsb, asm-msb, c, inc, pas or 1..5; by default from\n"
-                            "OUTPUT's extension (.asm .c .inc .pas); needed for '-'"}},
-         2, 2, "kelvane-cli export --format c font.SUG - | cc -x c -c -o /dev/null -", runExport,
+         {{"format", "FMT",
+           "asm-lsb, asm-msb, c, inc, pas or 1..5; by default from\n"
+           "OUTPUT's extension (.asm .c .inc .pas); needed for '-'"}},
+         2,
+         2,
+         "kelvane-cli export --format c font.SUG - | cc -x c -c -o /dev/null -",
+         runExport,
          1},
-        {"sheet", "FONT.SUG OUTPUT",
+        {"sheet",
+         "FONT.SUG OUTPUT",
          "Draws the one-page font sheet as a PDF or a page image (PNG).",
-         {{"type", "pdf|png", "the output's type; by default from OUTPUT's extension;\n"
-                              "needed for '-'"},
+         {{"type", "pdf|png",
+           "the output's type; by default from OUTPUT's extension;\n"
+           "needed for '-'"},
           {"paper", "A4|Letter", "the paper size (default A4)"},
           {"landscape", nullptr, "turn the page"},
           {"dpi", "N", "resolution (default 600)"},
           {"form-width", "N", "the editor window's width in pixels (default 651)"}},
-         2, 2, "kelvane-cli sheet font.SUG sheet.pdf\nkelvane-cli sheet --type png font.SUG - > sheet.png",
-         runSheet, 1},
-        {"load", "TEXT OUTPUT.SUG", "Makes a font of text in the form that dump prints.", {}, 2, 2,
-         "kelvane-cli dump - < font.SUG | kelvane-cli load - copy.SUG", runLoad, 1},
-        {"import-bdf", "FONT.bdf OUTPUT.SUG", "Reads a BDF font, the ascent row on top.",
-         {CropOption}, 2, 2, "kelvane-cli import-bdf --crop other.bdf font.SUG", runImportBdf, 1},
-        {"export-bdf", "FONT.SUG OUTPUT.bdf", "Writes the font as a 5 x 7 BDF font.", {}, 2, 2,
-         "kelvane-cli export-bdf font.SUG font.bdf", runExportBdf, 1},
+         2,
+         2,
+         "kelvane-cli sheet font.SUG sheet.pdf\nkelvane-cli sheet --type png font.SUG - > "
+         "sheet.png",
+         runSheet,
+         1},
+        {"load",
+         "TEXT OUTPUT.SUG",
+         "Makes a font of text in the form that dump prints.",
+         {},
+         2,
+         2,
+         "kelvane-cli dump - < font.SUG | kelvane-cli load - copy.SUG",
+         runLoad,
+         1},
+        {"import-bdf",
+         "FONT.bdf OUTPUT.SUG",
+         "Reads a BDF font, the ascent row on top.",
+         {CropOption},
+         2,
+         2,
+         "kelvane-cli import-bdf --crop other.bdf font.SUG",
+         runImportBdf,
+         1},
+        {"export-bdf",
+         "FONT.SUG OUTPUT.bdf",
+         "Writes the font as a 5 x 7 BDF font.",
+         {},
+         2,
+         2,
+         "kelvane-cli export-bdf font.SUG font.bdf",
+         runExportBdf,
+         1},
         {"import-raw", "TABLE OUTPUT.SUG",
          "Reads a font table in any layout, binary or as source text: the numbers of an array\n"
          "in C/C++, JavaScript/TypeScript, Python or assembler data lines.",
          withCrop(RawOptions + ImportOptions), 2, 2,
          "kelvane-cli import-raw --preset lcd cgrom.bin font.SUG\n"
          "kelvane-cli import-raw --layout columns --first-bit 0 --bytes 5 --crop glcd.c font.SUG\n"
-         "kelvane-cli import-raw --preset lcd --skip 4 --first-code 0x20 --into base.SUG ascii.bin font.SUG",
+         "kelvane-cli import-raw --preset lcd --skip 4 --first-code 0x20 --into base.SUG ascii.bin "
+         "font.SUG",
          runImportRaw, 1},
         {"export-raw", "FONT.SUG TABLE",
          "Writes the font as a table in any layout, binary or as source text, as import-raw\n"
@@ -90,25 +137,49 @@ QList<CommandSpec> makeTable()
          "kelvane-cli export-raw --preset glcd --first-code 0x20 --count 96 font.SUG font.h\n"
          "kelvane-cli export-raw --preset lcd --as python --name CGROM font.SUG -",
          runExportRaw, 1},
-        {"identify", "TABLE",
+        {"identify",
+         "TABLE",
          "Finds the layout of an unknown table, binary or source text: ranks the layouts by how\n"
          "much its digits and letters look like a 5 x 7 font, and prints the best with their\n"
          "import-raw line and a preview of A, g and 0. Exit status 1 when none is plausible.",
-         {{"array", "NAME", "the array to read from source text that holds several"}}, 1, 1,
-         "kelvane-cli identify firmware/font.c", runIdentify},
-        {"import", "FILE OUTPUT.SUG",
-         "Reads back a file in any of the five export formats.", {}, 2, 2,
-         "kelvane-cli import font.c font.SUG", runImport, 1},
-        {"verify", "FONT.SUG EXPORTED",
+         {{"array", "NAME", "the array to read from source text that holds several"}},
+         1,
+         1,
+         "kelvane-cli identify firmware/font.c",
+         runIdentify},
+        {"import",
+         "FILE OUTPUT.SUG",
+         "Reads back a file in any of the five export formats.",
+         {},
+         2,
+         2,
+         "kelvane-cli import font.c font.SUG",
+         runImport,
+         1},
+        {"verify",
+         "FONT.SUG EXPORTED",
          "Checks that an exported file holds the font's dots; prints the codes that differ.\n"
          "Exit status: 0 the same, 1 different, 2 trouble (usage, a file that can't be read).",
-         {}, 2, 2, "kelvane-cli verify font.SUG firmware/font.c || echo stale", runVerify, -1,
+         {},
+         2,
+         2,
+         "kelvane-cli verify font.SUG firmware/font.c || echo stale",
+         runVerify,
+         -1,
          ExitUsage},
-        {"diff", "A.SUG B.SUG",
+        {"diff",
+         "A.SUG B.SUG",
          "Draws the glyphs that differ side by side.\n"
          "Exit status: 0 the same, 1 different, 2 trouble (usage, a file that can't be read).",
-         {}, 2, 2, "kelvane-cli diff old.SUG new.SUG", runDiff, -1, ExitUsage},
-        {"preview", "FONT.SUG [OUTPUT.png]",
+         {},
+         2,
+         2,
+         "kelvane-cli diff old.SUG new.SUG",
+         runDiff,
+         -1,
+         ExitUsage},
+        {"preview",
+         "FONT.SUG [OUTPUT.png]",
          "Shows text as a character display shows it: a PNG, or with --ascii text on stdout.\n"
          "A line's bytes are codes; \\xNN is any code, \\\\ the backslash. Longer lines are cut.",
          {{"lines", "TEXT", "a display line; give it once for each line", true},
@@ -116,19 +187,31 @@ QList<CommandSpec> makeTable()
           {"size", "COLSxROWS", "the display (default 16x2; up to 80x16)"},
           {"scale", "N", "pixels a dot, 1 to 32 (default 4)"},
           {"style", "green|blue|mono", "the display's colours (default green)"}},
-         1, 2, "kelvane-cli preview font.SUG hello.png --lines 'Hello' --lines '\\xDF 20'",
-         runPreview, 1},
-        {"cgram", "FONT.SUG CODE...",
+         1,
+         2,
+         "kelvane-cli preview font.SUG hello.png --lines 'Hello' --lines '\\xDF 20'",
+         runPreview,
+         1},
+        {"cgram",
+         "FONT.SUG CODE...",
          "Prints up to 8 glyphs (CODE 65 or 0x41) as the 5 x 8 CGRAM patterns of a character\n"
          "display, with a routine that loads them.",
-         {{"format", "c|asm|pas", "C, Z80 assembler or Pascal (default c)"}}, 2, 9,
-         "kelvane-cli cgram --format asm font.SUG 0x80 0x81", runCgram},
-        {"import-sheet", "IMAGE OUTPUT.SUG",
+         {{"format", "c|asm|pas", "C, Z80 assembler or Pascal (default c)"}},
+         2,
+         9,
+         "kelvane-cli cgram --format asm font.SUG 0x80 0x81",
+         runCgram},
+        {"import-sheet",
+         "IMAGE OUTPUT.SUG",
          "Reads a font from an image of 16 x 16 glyphs, dark = lit: a PNG of sheet, a preview of\n"
          "a 16x16 display, or with --pitch a plain grid of cells from the top left, a pixel a dot.",
          {{"pitch", "N|WxH", "the cell size of a plain grid, at least 5x7"},
           {"form-width", "N", "the form width the sheet was drawn with (default 651)"}},
-         2, 2, "kelvane-cli import-sheet sheet.png font.SUG", runImportSheet, 1},
+         2,
+         2,
+         "kelvane-cli import-sheet sheet.png font.SUG",
+         runImportSheet,
+         1},
     };
 }
 

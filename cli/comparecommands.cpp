@@ -47,8 +47,7 @@ int runVerify(const Invocation &invocation)
 {
     const QString exportedPath = invocation.arg(1);
     const FontDots font = loadFontDots(invocation.arg(0));
-    const FontDots exported =
-        readingDots(sourceToFont(readInput(exportedPath)), exportedPath);
+    const FontDots exported = readingDots(sourceToFont(readInput(exportedPath)), exportedPath);
     const QList<int> codes = differingCodes(font, exported);
     QByteArray out;
     for (int code : codes)

@@ -1,6 +1,6 @@
 #include "cli/guisession.h"
 
-#include "ui/fonts.h"
+#include "render/fonts.h"
 
 #include <cstdlib>
 

@@ -1,9 +1,9 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/guisession.h"
-#include "cli/sheetimage.h"
 #include "cli/streams.h"
 #include "model/fileerror.h"
+#include "render/sheetimage.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -44,7 +44,8 @@ int runImport(const Invocation &invocation)
 
 int runImportBdf(const Invocation &invocation)
 {
-    return importToSug(invocation, invocation.isSet(QStringLiteral("crop")) ? bdfCropped : bdfWhole);
+    return importToSug(invocation,
+                       invocation.isSet(QStringLiteral("crop")) ? bdfCropped : bdfWhole);
 }
 
 int runExportBdf(const Invocation &invocation)

@@ -23,7 +23,7 @@ QList<QByteArray> decodedLines(const QStringList &texts)
     return lines;
 }
 
-LcdGeometry geometryOption(const Invocation &invocation, qsizetype lineCount)
+LcdSize sizeOption(const Invocation &invocation, qsizetype lineCount)
 {
     const QString text = invocation.value(u"size"_s, u"16x2"_s);
     const std::optional<LcdSize> size = parseLcdSize(text);
@@ -32,7 +32,7 @@ LcdGeometry geometryOption(const Invocation &invocation, qsizetype lineCount)
             u"--size is COLSxROWS (1..80 x 1..16), as 16x2 or 20x4, not '%1'"_s.arg(text)};
     if (lineCount > size->rows)
         throw UsageError{u"%1 lines given for a display of %2"_s.arg(lineCount).arg(size->rows)};
-    return LcdGeometry{*size, invocation.number(u"scale"_s, 1, MaxScale, 4)};
+    return *size;
 }
 
 QString outputOption(const Invocation &invocation)
@@ -54,9 +54,10 @@ PreviewRequest previewRequest(const Invocation &invocation)
     request.fontPath = invocation.arg(0);
     request.outputPath = outputOption(invocation);
     const QList<QByteArray> lines = decodedLines(invocation.values(u"lines"_s));
-    request.geometry = geometryOption(invocation, lines.size());
+    request.size = sizeOption(invocation, lines.size());
+    request.scale = invocation.number(u"scale"_s, 1, MaxScale, request.scale);
     request.style = invocation.choice(u"style"_s, {u"green"_s, u"blue"_s, u"mono"_s}, u"green"_s);
-    request.screen = screenLines(lines, request.geometry.size);
+    request.screen = screenLines(lines, request.size);
     return request;
 }
 

@@ -1,10 +1,10 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/guisession.h"
-#include "cli/lcdimage.h"
 #include "cli/previewrequest.h"
 #include "cli/streams.h"
 #include "model/fileerror.h"
+#include "render/lcdimage.h"
 
 #include <QBuffer>
 
@@ -17,7 +17,8 @@ int runPreviewImage(const Invocation &invocation)
     PlainFont font;
     loadFont(font.table(), request.fontPath);
     const QImage image =
-        drawLcd(font.table(), request.screen, request.geometry, *lcdStyleNamed(request.style));
+        drawLcd(font.table(), request.screen, LcdGeometry{request.size, request.scale},
+                *lcdStyleNamed(request.style));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (image.isNull() || !image.save(&buffer, "PNG"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "cli/lcdgeometry.h"
+#include "export/lcdscreen.h"
 
 #include <QByteArray>
 #include <QList>
@@ -15,7 +15,8 @@ struct PreviewRequest
 {
     QString fontPath;
     QString outputPath; // empty for --ascii
-    LcdGeometry geometry;
+    LcdSize size;
+    int scale = 4; // pixels a dot
     QString style;
     QList<QByteArray> screen; // as screenLines makes it
 };

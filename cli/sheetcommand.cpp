@@ -3,7 +3,7 @@
 #include "cli/guisession.h"
 #include "cli/streams.h"
 #include "model/fileerror.h"
-#include "ui/fontsheet.h"
+#include "render/fontsheet.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -109,8 +109,8 @@ int runSheet(const Invocation &invocation)
     GuiSession session;
     PlainFont font;
     loadFont(font.table(), invocation.arg(0));
-    const QByteArray bytes = options.pdf ? pdfBytes(options, font.table())
-                                         : pngBytes(options, font.table());
+    const QByteArray bytes =
+        options.pdf ? pdfBytes(options, font.table()) : pngBytes(options, font.table());
     writeOutput(options.outputPath, bytes, OutputKind::Binary);
     return ExitOk;
 }

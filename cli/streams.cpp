@@ -31,8 +31,8 @@ void refuseTerminal(const QString &path, OutputKind kind)
         return;
     const bool terminal = isStdio(path) ? ::isatty(STDOUT_FILENO) : isTerminal(path);
     if (terminal)
-        throw UsageError{u"%1: is a terminal; write binary output to a file or a pipe"_s.arg(
-            outputName(path))};
+        throw UsageError{
+            u"%1: is a terminal; write binary output to a file or a pipe"_s.arg(outputName(path))};
 }
 
 } // namespace

@@ -11,8 +11,9 @@ class QPainter;
 namespace kelvane {
 
 // The glyph widget: holds one glyph (the storage of its dots, not a view of them) and draws it
-// as 5 x 7 dots, on screen inside its bounds or on any painter with PrintTo. It paints no
-// background, so where it draws nothing its parent shows through.
+// as 5 x 7 dots, on screen inside its bounds or on any painter with PrintTo, through the drawing
+// library's paintGlyphDots and printGlyph. It paints no background, so where it draws nothing its
+// parent shows through.
 class TSEGDOT : public QWidget
 {
     Q_OBJECT
@@ -76,6 +77,7 @@ protected:
 
 private:
     void requestRepaint();
+    void keepDrawableSize();
 
     Glyph mGlyph;
     QPen mPen;

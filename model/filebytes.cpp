@@ -329,8 +329,15 @@ bool isSameFile(const QString &a, const QString &b)
 
 bool isTerminal(const QString &path)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    // Only a character device is opened to ask: opening a FIFO and closing it again would end
+    // its reader's input.
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    if (::stat(name.constData(), &info) != 0 || !S_ISCHR(info.st_mode))
+        return false;
+    const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool terminal = ::isatty(fd);

@@ -1,4 +1,4 @@
-#include "cli/cgram.h"
+#include "export/cgram.h"
 #include "model/sugfile.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
@@ -10,7 +10,6 @@
 #include <QTest>
 
 using namespace kelvane;
-using namespace kelvane::cli;
 using namespace kelvane::test;
 
 namespace {

@@ -4,6 +4,7 @@
 #include "tests/support/glyphart.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -185,6 +186,20 @@ private slots:
         }
     }
 
+    // The text commands start on Qt Core alone; only kelvane-cli-draw loads the drawing.
+    void textCommandsLoadNoGui()
+    {
+        if (QStandardPaths::findExecutable("ldd").isEmpty())
+            QSKIP("no ldd");
+        const CliResult cli = runProgram("ldd", {KELVANE_CLI_PATH});
+        QCOMPARE(cli.exitCode, 0);
+        QVERIFY(cli.out.contains("libQt6Core"));
+        for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport"})
+            QVERIFY2(!cli.out.contains(library), library);
+        const QString draw = QFileInfo(KELVANE_CLI_PATH).absolutePath() + "/kelvane-cli-draw";
+        QVERIFY(runProgram("ldd", {draw}).out.contains("libQt6Gui"));
+    }
+
     // One parser for every command, in-process.
     void parsing_data()
     {
@@ -192,14 +207,15 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("positional");
         QTest::addColumn<QString>("format"); // the --format value, or the usage error
-        QTest::newRow("value apart") << "export" << QStringList{"--format", "c", "f", "o"}
-                                     << QStringList{"f", "o"} << "c";
-        QTest::newRow("value with =") << "export" << QStringList{"f", "--format=pas", "o"}
-                                      << QStringList{"f", "o"} << "pas";
-        QTest::newRow("dash is a file") << "export" << QStringList{"-", "--format", "c", "-"}
-                                        << QStringList{"-", "-"} << "c";
-        QTest::newRow("-- ends options") << "export" << QStringList{"--format", "c", "--", "--x", "-y"}
-                                         << QStringList{"--x", "-y"} << "c";
+        QTest::newRow("value apart")
+            << "export" << QStringList{"--format", "c", "f", "o"} << QStringList{"f", "o"} << "c";
+        QTest::newRow("value with =")
+            << "export" << QStringList{"f", "--format=pas", "o"} << QStringList{"f", "o"} << "pas";
+        QTest::newRow("dash is a file")
+            << "export" << QStringList{"-", "--format", "c", "-"} << QStringList{"-", "-"} << "c";
+        QTest::newRow("-- ends options")
+            << "export" << QStringList{"--format", "c", "--", "--x", "-y"}
+            << QStringList{"--x", "-y"} << "c";
         QTest::newRow("unknown option") << "export" << QStringList{"--force", "f", "o"}
                                         << QStringList() << "unknown option '--force'";
         QTest::newRow("twice") << "export" << QStringList{"--format=c", "--format", "c", "f", "o"}
@@ -228,11 +244,12 @@ private slots:
 
     void choicesIgnoreCase()
     {
-        const Invocation invocation =
-            parseInvocation(*findCommand("import-raw"), {"--layout=COLUMNS", "--bits", "Msb", "a", "b"});
+        const Invocation invocation = parseInvocation(
+            *findCommand("import-raw"), {"--layout=COLUMNS", "--bits", "Msb", "a", "b"});
         QCOMPARE(invocation.choice("layout", {"rows", "columns"}, "rows"), QString("columns"));
         QCOMPARE(invocation.choice("bits", {"lsb", "msb"}, "lsb"), QString("msb"));
-        QCOMPARE(runCli({"export", "--format", "C", mDir.filePath("missing.SUG"), "-"}).exitCode, 1);
+        QCOMPARE(runCli({"export", "--format", "C", mDir.filePath("missing.SUG"), "-"}).exitCode,
+                 1);
     }
 
     // verify and diff answer as cmp does: 0 the same, 1 different, 2 trouble.
@@ -279,8 +296,8 @@ private slots:
         const QString path = mDir.filePath("pipe.SUG");
         writeSugFile(font.table(), path);
         const QString copy = mDir.filePath("copy.SUG");
-        const CliResult piped = runShell(QString("'%1' dump - < '%2' | '%1' load - '%3'")
-                                             .arg(KELVANE_CLI_PATH, path, copy));
+        const CliResult piped = runShell(
+            QString("'%1' dump - < '%2' | '%1' load - '%3'").arg(KELVANE_CLI_PATH, path, copy));
         QCOMPARE(piped.exitCode, 0);
         QCOMPARE(fileBytes(copy), fileBytes(path));
         if (QStandardPaths::findExecutable("cc").isEmpty())

@@ -65,7 +65,8 @@ ino_t inodeOf(const QString &path)
 
 bool isSymlinkTo(const QString &link, const QString &text)
 {
-    return QFileInfo(link).isSymLink() && QFile::symLinkTarget(link) == QFileInfo(text).absoluteFilePath();
+    return QFileInfo(link).isSymLink() &&
+           QFile::symLinkTarget(link) == QFileInfo(text).absoluteFilePath();
 }
 
 void redirectStdout(const char *device)
@@ -102,8 +103,8 @@ class TestCliTargets : public QObject
     QByteArray referenceBytes(const QStringList &command)
     {
         const QString reference = path("reference/" + command.first() + ".out");
-        const CliResult made = runCliWith(command + QStringList{inputOf(command), reference},
-                                          path("scratch"));
+        const CliResult made =
+            runCliWith(command + QStringList{inputOf(command), reference}, path("scratch"));
         return made.exitCode == 0 ? fileBytes(reference) : QByteArray();
     }
 
@@ -177,15 +178,15 @@ private slots:
         writeSugFile(font.table(), path("font.SUG"));
         QVERIFY(writeBytes(path("font.txt"), fontToText(font.table())));
         for (const QString &name : {"font.SUG", "font.txt"})
-            QVERIFY(QFile::setPermissions(path(name), QFile::ReadOwner | QFile::WriteOwner |
-                                                          QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(path(name),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
         QVERIFY(QDir().mkpath(path("scratch")) && QDir().mkpath(path("reference")));
     }
 
     void init()
     {
-        QFile::setPermissions(path("out"), QFile::ReadOwner | QFile::WriteOwner |
-                                               QFile::ExeOwner | QFile::ExeOther);
+        QFile::setPermissions(path("out"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                               QFile::ExeOther);
         QVERIFY(QDir(path("out")).removeRecursively());
     }
 
@@ -296,6 +297,35 @@ private slots:
         }
     }
 
+    // Whatever a shell hands over as input is read to its end: a FIFO whose writer comes
+    // later, /dev/stdin, a process substitution, stdin as "-".
+    void streamInputs_data()
+    {
+        QTest::addColumn<QString>("script"); // $CLI, $FONT and $FIFO are set
+        QTest::newRow("FIFO") << "cat \"$FONT\" > \"$FIFO\" & \"$CLI\" dump \"$FIFO\"; wait";
+        QTest::newRow("/dev/stdin") << "\"$CLI\" dump /dev/stdin < \"$FONT\"";
+        QTest::newRow("process substitution") << "\"$CLI\" dump <(cat \"$FONT\")";
+        QTest::newRow("stdin as -") << "cat \"$FONT\" | \"$CLI\" dump -";
+    }
+
+    void streamInputs()
+    {
+        QFETCH(QString, script);
+        QDir().mkpath(path("out"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path("out/in.fifo")).constData(), 0600), 0);
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CLI", KELVANE_CLI_PATH);
+        environment.insert("FONT", path("font.SUG"));
+        environment.insert("FIFO", path("out/in.fifo"));
+        shell.setProcessEnvironment(environment);
+        shell.start("bash", {"-c", script});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 0);
+        QCOMPARE(shell.readAllStandardOutput(), runCli({"dump", path("font.SUG")}).out);
+    }
+
     // Binary output would garble a terminal: refused before anything is read.
     void binaryToTerminal()
     {
@@ -306,7 +336,8 @@ private slots:
             redirectStdout(::ptsname(master));
         });
         QCOMPARE(result.exitCode, 2);
-        QVERIFY2(result.err.startsWith("kelvane-cli: stdout: is a terminal"), result.err.constData());
+        QVERIFY2(result.err.startsWith("kelvane-cli: stdout: is a terminal"),
+                 result.err.constData());
     }
 };
 

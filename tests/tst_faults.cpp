@@ -22,13 +22,13 @@
 #include "controls/segdot.h"
 #include "model/fileerror.h"
 #include "model/sugfile.h"
+#include "render/fonts.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clichild.h"
 #include "tests/support/clirun.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
-#include "ui/fonts.h"
 #include "ui/mainform.h"
 
 #include <QDir>
@@ -330,9 +330,9 @@ private slots:
                     continue; // tst_cli's
                 // A .SUG reader takes the head of an endless device, the others refuse it.
                 const bool endless = input.input == "/dev/zero";
-                const QString reason =
-                    (*input.reason && !endless) || reader.readsSug ? QString(input.reason)
-                                                                   : QString(TooLongReason);
+                const QString reason = (*input.reason && !endless) || reader.readsSug
+                                           ? QString(input.reason)
+                                           : QString(TooLongReason);
                 QTest::addRow("%s, %s", reader.name, input.name)
                     << reader.before + QStringList{input.input} + reader.after << input.input
                     << reason;
@@ -362,7 +362,7 @@ private slots:
                 QCOMPARE(outEntries().size(), 1);
             return;
         }
-        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.exitCode, args.first() == "diff" ? 2 : 1); // diff: 1 means "different"
         QCOMPARE(result.out, QByteArray());
         QCOMPARE(QString::fromLocal8Bit(result.err),
                  "kelvane-cli: " + input + ": " + reason + "\n");

@@ -1,6 +1,6 @@
-#include "cli/sheetlayout.h"
 #include "model/fontreading.h"
 #include "model/sugfile.h"
+#include "render/sheetlayout.h"
 #include "tests/support/clirun.h"
 
 #include <QBuffer>
@@ -10,7 +10,6 @@
 #include <QTest>
 
 using namespace kelvane;
-using namespace kelvane::cli;
 using namespace kelvane::test;
 
 namespace {

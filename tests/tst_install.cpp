@@ -36,6 +36,7 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::newRow("editor") << "bin/kelvane";
         QTest::newRow("cli") << "bin/kelvane-cli";
+        QTest::newRow("cli's drawing") << "libexec/kelvane/kelvane-cli-draw";
     }
 
     void programs()
@@ -52,6 +53,21 @@ private slots:
         QVERIFY(cli.waitForFinished(30000));
         QCOMPARE(cli.exitCode(), 0);
         QVERIFY(cli.readAllStandardOutput().contains("import-sheet"));
+    }
+
+    // The installed kelvane-cli finds its drawing half in libexec.
+    void installedCliDraws()
+    {
+        const QString font = mPrefix.filePath("font.SUG");
+        QVERIFY(writeBytes(mPrefix.filePath("zeros.bin"), QByteArray(2048, 0)));
+        QCOMPARE(runProgram(installed("bin/kelvane-cli"),
+                            {"import-raw", mPrefix.filePath("zeros.bin"), font})
+                     .exitCode,
+                 0);
+        const CliResult sheet = runProgram(installed("bin/kelvane-cli"),
+                                           {"sheet", "--type", "png", "--dpi", "30", font, "-"});
+        QCOMPARE(sheet.exitCode, 0);
+        QVERIFY(sheet.out.startsWith("\x89PNG"));
     }
 
     void desktopEntry()

@@ -1,5 +1,5 @@
-#include "cli/lcdimage.h"
 #include "model/sugfile.h"
+#include "render/lcdimage.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
 
@@ -8,7 +8,6 @@
 #include <QTest>
 
 using namespace kelvane;
-using namespace kelvane::cli;
 using namespace kelvane::test;
 
 namespace {

@@ -4,7 +4,7 @@
 // A failure names the step and the action, so that the seed replays it.
 #include "controls/segdot.h"
 #include "model/sugfile.h"
-#include "ui/fonts.h"
+#include "render/fonts.h"
 #include "ui/fselect.h"
 #include "ui/mainform.h"
 #include "ui/stringgrid.h"

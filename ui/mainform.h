@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/fonttable.h"
-#include "ui/fontsheet.h"
+#include "render/fontsheet.h"
 
 #include <QMainWindow>
 

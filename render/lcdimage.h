@@ -1,13 +1,13 @@
 #pragma once
 
-#include "cli/lcdgeometry.h"
+#include "render/lcdgeometry.h"
 
 #include <QColor>
 #include <QImage>
 
 #include <optional>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 // The colours of a display: its backlight (the glass and the gaps), and its dots.
 struct LcdStyle
@@ -24,4 +24,4 @@ struct LcdStyle
 [[nodiscard]] QImage drawLcd(const FontTable &font, const QList<QByteArray> &screen,
                              const LcdGeometry &geometry, const LcdStyle &style);
 
-} // namespace kelvane::cli
+} // namespace kelvane

@@ -1,10 +1,10 @@
-#include "cli/sheetlayout.h"
+#include "render/sheetlayout.h"
 
-#include "cli/lcdgeometry.h"
+#include "render/lcdgeometry.h"
 
 #include <QRegularExpression>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 using namespace Qt::StringLiterals;
 
@@ -70,4 +70,4 @@ std::optional<QSize> parsePitch(const QString &text)
     return QSize(width, height);
 }
 
-} // namespace kelvane::cli
+} // namespace kelvane

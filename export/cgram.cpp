@@ -1,9 +1,9 @@
-#include "cli/cgram.h"
+#include "export/cgram.h"
 
 #include "export/digitforms.h"
 #include "model/packing.h"
 
-namespace kelvane::cli {
+namespace kelvane {
 
 using namespace Qt::StringLiterals;
 
@@ -164,4 +164,4 @@ std::optional<quint8> parseCode(const QString &text)
     return quint8(value);
 }
 
-} // namespace kelvane::cli
+} // namespace kelvane

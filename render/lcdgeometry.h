@@ -1,11 +1,11 @@
 #pragma once
 
-#include "cli/lcdscreen.h"
+#include "export/lcdscreen.h"
 
 #include <QRect>
 #include <QSize>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 // Where a preview draws each dot, in pixels. A dot is scale x scale pixels of the image; a
 // character takes 5 x 7 dots on a pitch of 6 x 8, so one unlit dot parts characters and lines,
@@ -35,4 +35,4 @@ struct LcdGeometry
     }
 };
 
-} // namespace kelvane::cli
+} // namespace kelvane

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 // Where the 256 glyphs' dots lie in an image of a 16 x 16 sheet: dot (indexx, indexy) of the
 // glyph in grid cell (column, row), both 0..15, is read at the pixel
@@ -39,4 +39,4 @@ struct SheetLayout
 // "8" or "8x10": the pitch of a plain grid, at least 5 x 7; nullopt otherwise.
 [[nodiscard]] std::optional<QSize> parsePitch(const QString &text);
 
-} // namespace kelvane::cli
+} // namespace kelvane

@@ -1,12 +1,12 @@
-#include "cli/sheetimage.h"
+#include "render/sheetimage.h"
 
-#include "ui/fontsheet.h"
+#include "render/fontsheet.h"
 
-namespace kelvane::cli {
+namespace kelvane {
 
 namespace {
 
-// The glyph widget prints a dot from 10 units past the start of its pitch cell to the cell's
+// printGlyph draws a dot from 10 units past the start of its pitch cell to the cell's
 // end, unlit ones as a 1-unit outline: below 13 units an unlit dot's middle is no longer white.
 constexpr int DotLead = 10;
 constexpr int MinDotPitch = DotLead + 3;
@@ -34,7 +34,7 @@ std::optional<SheetLayout> printedSheetLayout(const QImage &image, int formWidth
         return std::nullopt;
     const QRect first = sheetGlyphRect(grid, r, 1, 1);
     const QPoint next = sheetGlyphRect(grid, r, 2, 2).topLeft();
-    // Five columns on six pitch cells, seven rows on eight, as the glyph widget prints them.
+    // Five columns on six pitch cells, seven rows on eight, as printGlyph draws them.
     const QSize dotPitch((first.width() - 10) / 6, (first.height() - 7) / 8);
     if (dotPitch.width() < MinDotPitch || dotPitch.height() < MinDotPitch)
         return std::nullopt;
@@ -56,4 +56,4 @@ FontDots readSheetDots(const QImage &image, const SheetLayout &layout)
     return dots;
 }
 
-} // namespace kelvane::cli
+} // namespace kelvane

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "cli/sheetlayout.h"
 #include "model/fontreading.h"
+#include "render/sheetlayout.h"
 
 #include <QImage>
 
 #include <optional>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 // The layout of our printed sheet in a page image of this size, drawn for formWidth (as
 // `sheet --form-width`); nullopt when the sheet's frame is not where it would be drawn, or its
@@ -18,4 +18,4 @@ namespace kelvane::cli {
 // lies inside the image.
 [[nodiscard]] FontDots readSheetDots(const QImage &image, const SheetLayout &layout);
 
-} // namespace kelvane::cli
+} // namespace kelvane

@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 // A character display of columns x rows characters.
 struct LcdSize
@@ -38,4 +38,4 @@ struct DecodedLine
 // characters and an empty row between display lines, as the gaps on the glass.
 [[nodiscard]] QByteArray screenToText(const FontTable &font, const QList<QByteArray> &screen);
 
-} // namespace kelvane::cli
+} // namespace kelvane

@@ -1,6 +1,6 @@
-#include "ui/fontsheet.h"
+#include "render/fontsheet.h"
 
-#include "controls/segdot.h"
+#include "render/glyphdots.h"
 
 #include <QPainter>
 
@@ -89,19 +89,16 @@ void drawHeaders(QPainter &canvas, const SheetGrid &grid, double r, const QVecto
                        grid.colHeaders.value(c));
 }
 
-// Every glyph through one glyph widget sized to the printed cell.
+// Every glyph printed in its cell, in black, as the glyph widget prints it.
 void drawGlyphs(QPainter &canvas, const SheetGrid &grid, const FontTable &font, double r)
 {
-    TSEGDOT printer;
-    printer.SetPenColor(Qt::black);
-    printer.SetBrushColor(Qt::black);
+    const QPen pen(Qt::black, 1);
+    const QBrush brush(Qt::black);
     for (int c = 1; c < grid.colWidths.size(); ++c) {
         for (int k = 1; k < grid.rowHeights.size(); ++k) {
-            AllShapePropCopy(printer.glyph(), font.glyph(cellCode(c, k)));
             const QRect bounds = sheetGlyphRect(grid, r, c, k);
-            printer.resize(bounds.size());
-            printer.move(bounds.topLeft());
-            printer.PrintTo(canvas, printer.x(), printer.y());
+            printGlyph(canvas, font.glyph(cellCode(c, k)), bounds.x(), bounds.y(), bounds.size(),
+                       pen, brush);
         }
     }
 }

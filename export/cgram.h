@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 // A character display's CGRAM holds 8 patterns of 5 x 8 dots; pattern n shows as code n
 // (and n + 8).
@@ -35,4 +35,4 @@ enum class CgramLanguage
 // A character code as "0x41" or "65"; nullopt outside 0..255 or for anything else.
 [[nodiscard]] std::optional<quint8> parseCode(const QString &text);
 
-} // namespace kelvane::cli
+} // namespace kelvane

@@ -1,8 +1,8 @@
-#include "cli/lcdimage.h"
+#include "render/lcdimage.h"
 
 #include <QPainter>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 using namespace Qt::StringLiterals;
 
@@ -50,4 +50,4 @@ QImage drawLcd(const FontTable &font, const QList<QByteArray> &screen, const Lcd
     return image;
 }
 
-} // namespace kelvane::cli
+} // namespace kelvane

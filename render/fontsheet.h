@@ -27,8 +27,8 @@ SheetGrid defaultSheetGrid();
 // as the window's outer width, and is made smaller where it would run off the page bottom.
 double sheetScale(const SheetGrid &grid, int formWidth, int pageWidth, int pageHeight);
 
-// Where the sheet draws the glyph of grid cell (column 1..16, row 1..16): the glyph widget's
-// bounds at scale r, in page units.
+// Where the sheet draws the glyph of grid cell (column 1..16, row 1..16): the bounds given to
+// printGlyph at scale r, in page units.
 QRect sheetGlyphRect(const SheetGrid &grid, double r, int column, int row);
 // The centres of the outer frame's lines at scale r.
 QRect sheetFrame(const SheetGrid &grid, double r);

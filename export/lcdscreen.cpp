@@ -1,8 +1,8 @@
-#include "cli/lcdscreen.h"
+#include "export/lcdscreen.h"
 
 #include <QRegularExpression>
 
-namespace kelvane::cli {
+namespace kelvane {
 
 using namespace Qt::StringLiterals;
 
@@ -101,4 +101,4 @@ QByteArray screenToText(const FontTable &font, const QList<QByteArray> &screen)
     return out;
 }
 
-} // namespace kelvane::cli
+} // namespace kelvane
