@@ -9,6 +9,7 @@ int runDump(const Invocation &invocation);
 int runExport(const Invocation &invocation);
 int runLoad(const Invocation &invocation);
 int runImportBdf(const Invocation &invocation);
+int runImportFont(const Invocation &invocation);
 int runExportBdf(const Invocation &invocation);
 int runImportRaw(const Invocation &invocation);
 int runExportRaw(const Invocation &invocation);

@@ -49,6 +49,26 @@ const QList<OptionSpec> ExportOptions{
     {"name", "IDENT", "the array's name in source text (default font)"},
 };
 
+const QList<OptionSpec> ImportFontOptions{
+    {"charset", "NAME",
+     "the character each code stands for: latin1, cp437, jisx0201\n"
+     "(the yen sign at 0x5C, half-width kana at 0xA1..0xDF) or\n"
+     "cp932-single (default latin1)"},
+    {"into", "BASE.SUG", "keep BASE.SUG's glyphs where the import leaves a code unlit"},
+    CropOption,
+    {"strike", "N", "bitmap fonts: the strike N pixels high, not the one that fits"},
+    {"top-row", "R",
+     "bitmap fonts: the strike row that lands in the cell's top row\n"
+     "(default 0, the ascent row)"},
+    {"size", "PX", "outline fonts: every glyph at this pixel size"},
+    {"shift", "X,Y", "outline fonts: move every glyph X columns right, Y rows down"},
+    {"baseline", "R", "outline fonts: the row the letters stand on (default 6)"},
+    {"hinting", "native|auto|none",
+     "outline fonts: the font's own hinting, FreeType's\n"
+     "auto-hinter or none (default: native where it fits\n"
+     "the capitals larger, else auto)"},
+};
+
 QList<OptionSpec> withCrop(QList<OptionSpec> options)
 {
     options.prepend(CropOption);
@@ -112,6 +132,16 @@ QList<CommandSpec> makeTable()
          "kelvane-cli import-bdf --crop other.bdf font.SUG",
          runImportBdf,
          1},
+        {"import-font", "FONT OUTPUT.SUG",
+         "Seeds a font from a system font: a bitmap font (PCF, .pcf.gz, BDF, FON/FNT) placed as\n"
+         "import-bdf places it, or an outline font (TrueType, OpenType) rendered to fit the\n"
+         "cell. When no file has FONT's name, fontconfig finds the font (\"DejaVu Sans Mono\",\n"
+         "\"IPAGothic:style=Regular\", monospace). The file read and the codes left unlit go to\n"
+         "stderr.",
+         ImportFontOptions, 2, 2,
+         "kelvane-cli import-font \"DejaVu Sans Mono\" font.SUG\n"
+         "kelvane-cli import-font --charset jisx0201 --into font.SUG IPAGothic kana.SUG",
+         runImportFont, 1},
         {"export-bdf",
          "FONT.SUG OUTPUT.bdf",
          "Writes the font as a 5 x 7 BDF font.",

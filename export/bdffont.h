@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QByteArrayView>
 
+#include <bitset>
+
 namespace kelvane {
 
 // The font as an X11 BDF 2.1 font: a 5 x 7 cell on the baseline (FONT_ASCENT 7,
@@ -17,5 +19,15 @@ namespace kelvane {
 // with codes outside 0..255 are skipped. Codes without a glyph stay unlit. A lit pixel outside
 // the 5 x 7 cell is an error naming the glyph, or is dropped when crop is set.
 [[nodiscard]] FontReading bdfToFont(QByteArrayView bytes, bool crop);
+
+// The same, which codes 0..255 the font has a glyph for, and how many lit pixels cropping
+// dropped.
+struct BdfReading
+{
+    FontReading font;
+    std::bitset<GlyphCount> withGlyph;
+    int cutDots = 0;
+};
+[[nodiscard]] BdfReading readBdf(QByteArrayView bytes, bool crop);
 
 } // namespace kelvane

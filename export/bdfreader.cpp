@@ -58,6 +58,8 @@ class BdfReader
 public:
     BdfReader(QByteArrayView bytes, bool crop) : mLines(textLines(bytes)), mCrop(crop) {}
     FontDots read();
+    const std::bitset<GlyphCount> &withGlyph() const { return mSeen; }
+    int cutDots() const { return mCutDots; }
 
 private:
     [[noreturn]] void fail(const QString &reason) const { throw lineError(mIndex + 1, reason); }
@@ -80,6 +82,7 @@ private:
     std::optional<qint64> mBoxAscent;
     FontDots mDots{};
     std::bitset<GlyphCount> mSeen;
+    int mCutDots = 0;
 };
 
 void BdfReader::failGlyph(const BdfGlyph &glyph, const QString &reason) const
@@ -220,6 +223,8 @@ void BdfReader::placeDot(const BdfGlyph &glyph, qint64 x, qint64 y)
                                         "5 x 7 cell")
                              .arg(x)
                              .arg(y));
+    } else if (glyph.code >= 0) {
+        ++mCutDots;
     }
 }
 
@@ -227,7 +232,16 @@ void BdfReader::placeDot(const BdfGlyph &glyph, qint64 x, qint64 y)
 
 FontReading bdfToFont(QByteArrayView bytes, bool crop)
 {
-    return readCatching([&] { return BdfReader(bytes, crop).read(); });
+    return readBdf(bytes, crop).font;
+}
+
+BdfReading readBdf(QByteArrayView bytes, bool crop)
+{
+    BdfReader reader(bytes, crop);
+    FontReading font = readCatching([&] { return reader.read(); });
+    if (!font.dots)
+        return BdfReading{font, {}, 0};
+    return BdfReading{font, reader.withGlyph(), reader.cutDots()};
 }
 
 } // namespace kelvane

@@ -1,0 +1,34 @@
+#include "fontimport/bdfimport.h"
+
+#include "export/bdffont.h"
+#include "model/fileerror.h"
+
+namespace kelvane {
+
+bool isBdf(QByteArrayView bytes)
+{
+    return bytes.trimmed().startsWith("STARTFONT");
+}
+
+FontImportResult importBdf(QByteArrayView bytes, const QString &path,
+                           const FontImportOptions &options)
+{
+    if (options.strikeHeight || options.topRow != 0)
+        throw FileError(path, QStringLiteral("a BDF font has one strike, placed with its ascent "
+                                             "row on top: no other strike or top row to take"));
+    const BdfReading reading = readBdf(bytes, options.crop);
+    if (!reading.font.dots)
+        throw FileError(path, reading.font.error.message());
+    FontImportResult result;
+    result.dots = *reading.font.dots;
+    for (int code = 0; code < GlyphCount; ++code)
+        if (!reading.withGlyph.test(code))
+            result.missingInFont.append(code);
+    result.cutDots = reading.cutDots;
+    result.resolvedFile = path;
+    result.faceName = QStringLiteral("BDF font");
+    result.fromStrike = true;
+    return result;
+}
+
+} // namespace kelvane

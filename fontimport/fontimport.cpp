@@ -1,0 +1,83 @@
+#include "fontimport/fontimport.h"
+
+#include "fontimport/bdfimport.h"
+#include "fontimport/codeglyphs.h"
+#include "fontimport/fontlocator.h"
+#include "fontimport/freetypeface.h"
+#include "fontimport/outlineimport.h"
+#include "fontimport/strikeimport.h"
+#include "model/filebytes.h"
+#include "model/fileerror.h"
+
+#include <QFileInfo>
+
+#include <stdexcept>
+
+namespace kelvane {
+
+namespace {
+
+[[noreturn]] void refuseSize(const QString &path, qint64 size)
+{
+    throw FileError(path, QStringLiteral("%1 MiB is too large for a font (at most %2 MiB)")
+                              .arg(size / (1024 * 1024))
+                              .arg(MaxFontFileBytes / (1024 * 1024)));
+}
+
+// The size is checked before reading, so that a huge or sparse file costs nothing.
+QByteArray readFontFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > MaxFontFileBytes)
+        refuseSize(path, info.size());
+    QByteArray bytes = readRegularFile(path, MaxFontFileBytes + 1);
+    if (bytes.size() > MaxFontFileBytes)
+        refuseSize(path, bytes.size());
+    return bytes;
+}
+
+void checkOptions(const FontImportOptions &options)
+{
+    if (options.baseline < 0 || options.baseline >= Glyph::Rows)
+        throw std::invalid_argument("the baseline row must lie in 0..6");
+    if (options.pixelSize && (*options.pixelSize < 1 || *options.pixelSize > 255))
+        throw std::invalid_argument("the pixel size must lie in 1..255");
+    if (options.topRow < 0 || options.topRow > 255)
+        throw std::invalid_argument("the top row must lie in 0..255");
+}
+
+} // namespace
+
+FontImportResult importFont(const QString &fileOrPattern, const FontImportOptions &options)
+{
+    checkOptions(options);
+    const FontLocation location = locateFont(fileOrPattern);
+    const QByteArray bytes = readFontFile(location.path);
+    return importFontBytes(bytes, location.path, options, location.faceIndex);
+}
+
+FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
+                                 const FontImportOptions &options, int faceIndex)
+{
+    checkOptions(options);
+    if (bytes.isEmpty())
+        throw FileError(path, QStringLiteral("the file is empty"));
+    if (isBdf(bytes))
+        return importBdf(bytes, path, options);
+    const FreeTypeFace face(bytes, faceIndex, path);
+    const CodeGlyphs glyphs = lookUpGlyphs(face.face(), options.codePage);
+    const bool strike = !FT_IS_SCALABLE(face.face());
+    const ImportedDots imported =
+        strike ? importStrike(face, glyphs, options, path) : importOutlines(face, glyphs, options);
+    return FontImportResult{imported.dots,
+                            glyphs.noCharacter,
+                            glyphs.missingInFont,
+                            imported.cutDots,
+                            path,
+                            face.name(),
+                            strike,
+                            imported.pixelSize,
+                            imported.hinting};
+}
+
+} // namespace kelvane

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "fontimport/fontimport.h"
+#include "model/fontreading.h"
+
+namespace kelvane {
+
+// What rendering a face into the cells gives, before the codes are accounted for.
+struct ImportedDots
+{
+    FontDots dots{};
+    int cutDots = 0;
+    int pixelSize = 0;
+    Hinting hinting = Hinting::Native;
+};
+
+} // namespace kelvane
