@@ -1,7 +1,7 @@
 #include "export/cgram.h"
 
 #include "export/digitforms.h"
-#include "export/packing.h"
+#include "model/packing.h"
 
 namespace kelvane {
 

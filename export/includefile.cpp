@@ -2,9 +2,9 @@
 
 #include "export/asciiline.h"
 #include "export/digitforms.h"
-#include "model/packing.h"
 #include "export/sourcetext.h"
 #include "model/filebytes.h"
+#include "model/packing.h"
 
 namespace kelvane {
 

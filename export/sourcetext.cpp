@@ -1,5 +1,6 @@
 #include "export/sourcetext.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace kelvane {
@@ -8,19 +9,36 @@ SourceText::SourceText()
 {
     if (!mEncoder.isValid())
         throw std::runtime_error("code page 932 is not available");
-    mBytes.reserve(InitialCapacity);
+    mBytes.resize(InitialCapacity);
 }
 
 void SourceText::addLine(QStringView line)
 {
-    mEncoder.append(mBytes, line);
-    mBytes.append("\r\n", 2);
+    mEncoded.resize(0);
+    mEncoder.append(mEncoded, line);
+    put(mEncoded.constData(), mEncoded.size());
+    put("\r\n", 2);
 }
 
 void SourceText::addLine(const AsciiLine &line)
 {
-    mBytes.append(line.text().data(), line.text().size());
-    mBytes.append("\r\n", 2);
+    put(line.text().data(), line.text().size());
+    put("\r\n", 2);
+}
+
+QByteArray SourceText::take()
+{
+    mBytes.truncate(mFill);
+    mFill = 0;
+    return std::move(mBytes);
+}
+
+void SourceText::put(const char *bytes, qsizetype size)
+{
+    if (mFill + size > mBytes.size())
+        mBytes.resize(qMax(mBytes.size() * 2, mFill + size));
+    std::memcpy(mBytes.data() + mFill, bytes, size_t(size));
+    mFill += size;
 }
 
 } // namespace kelvane

@@ -25,11 +25,17 @@ public:
     // An ASCII line needs no converting: code page 932 keeps ASCII as it is.
     void addLine(const AsciiLine &line);
 
-    [[nodiscard]] QByteArray take() { return std::move(mBytes); }
+    [[nodiscard]] QByteArray take();
 
 private:
+    void put(const char *bytes, qsizetype size);
+
     Cp932Encoder mEncoder;
+    // Filled up to mFill and cut there by take(): appending to a QByteArray line by line
+    // costs more than the text itself.
     QByteArray mBytes;
+    qsizetype mFill = 0;
+    QByteArray mEncoded;
 };
 
 } // namespace kelvane
