@@ -29,6 +29,8 @@ enum class Target
     SymlinkToSymlink,
     DanglingSymlink,
     HardLink,
+    HardLinkTooLarge,
+    SymlinkTooLarge,
     Fifo,
     DevNull,
     DevFull,
@@ -132,6 +134,11 @@ class TestCliTargets : public QObject
             ::link(QFile::encodeName(file).constData(),
                    QFile::encodeName(path("out/hard.out")).constData());
             return path("out/hard.out");
+        case Target::HardLinkTooLarge:
+        case Target::SymlinkTooLarge:
+            fault = [] { limitFileSize(200); }; // below every output
+            return prepare(target == Target::HardLinkTooLarge ? Target::HardLink : Target::Symlink,
+                           input, fault);
         case Target::Fifo:
             ::mkfifo(QFile::encodeName(path("out/fifo.out")).constData(), 0600);
             return path("out/fifo.out");
@@ -208,6 +215,8 @@ private slots:
             {"symlink to symlink", Target::SymlinkToSymlink, 0, ""},
             {"dangling symlink", Target::DanglingSymlink, 0, ""},
             {"hard link", Target::HardLink, 0, ""},
+            {"hard link, too large", Target::HardLinkTooLarge, 1, "File too large"},
+            {"symlink, too large", Target::SymlinkTooLarge, 1, "File too large"},
             {"FIFO with a reader", Target::Fifo, 0, ""},
             {"/dev/null", Target::DevNull, 0, ""},
             {"/dev/full", Target::DevFull, 1, "/dev/full: No space left on device"},
@@ -286,10 +295,17 @@ private slots:
         case Target::StdoutPipe:
             QCOMPARE(result.out, expected);
             break;
+        case Target::HardLinkTooLarge:
+        case Target::SymlinkTooLarge:
         case Target::SymlinkLoop:
         case Target::SameAsInput:
-            QCOMPARE(QDir(path("out")).entryList(QDir::Files | QDir::NoDotAndDotDot),
-                     QStringList{"file.out"});
+            // Nothing left behind: no temporary file beside the target.
+            for (const QString &entry :
+                 QDir(path("out"))
+                     .entryList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot))
+                QVERIFY2(QStringList({"file.out", "hard.out", "link.out", "loop1.out", "loop2.out"})
+                             .contains(entry),
+                         qPrintable(entry));
             QCOMPARE(fileBytes(path("out/file.out")), QByteArray(OldBytes));
             break;
         default:
