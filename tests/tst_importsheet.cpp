@@ -2,6 +2,7 @@
 #include "model/sugfile.h"
 #include "render/sheetlayout.h"
 #include "tests/support/clirun.h"
+#include "tests/support/glyphart.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -13,20 +14,6 @@ using namespace kelvane;
 using namespace kelvane::test;
 
 namespace {
-
-// Each code its own dots, varied enough that a shifted or transposed reading shows.
-FontDots mixedDots()
-{
-    FontDots dots{};
-    quint64 state = 0x2545F4914F6CDD1DULL;
-    for (auto &glyph : dots) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        glyph = state & Glyph::AllLit;
-    }
-    return dots;
-}
 
 // A plain grid as other tools draw one: black dots on white, a pixel a dot, codes along rows.
 QImage drawPlainGrid(const FontDots &dots, QSize pitch, QSize size)

@@ -23,9 +23,6 @@ using namespace kelvane::test;
 
 namespace {
 
-const QString AllLit = QString("#####\n").repeated(7);
-const QString AllUnlit = QString(".....\n").repeated(7);
-
 QString art(const TMainForm &form, int code)
 {
     return glyphToArt(form.fontTable().glyph(code));
@@ -136,17 +133,17 @@ private slots:
         QTest::mouseClick(form.glyphWidget(0x46), Qt::LeftButton, {}, QPoint(3, 3));
 
         popupItem(form, "貼り付け")->trigger(); // before any copy: the buffer is all lit
-        QCOMPARE(art(form, 0x46), AllLit);
+        QCOMPARE(art(form, 0x46), AllLitArt);
         drawGlyph(form.fontTable().glyph(0x46), LetterF);
         popupItem(form, "コピー")->trigger();
         popupItem(form, "全消灯")->trigger();
-        QCOMPARE(art(form, 0x46), AllUnlit);
+        QCOMPARE(art(form, 0x46), AllUnlitArt);
         popupItem(form, "貼り付け")->trigger();
         QCOMPARE(art(form, 0x46), glyphToArt(form.CopyShape->glyph()));
         QCOMPARE(glyphToArt(form.CopyShape->glyph()), QString("#####\n#....\n#....\n####.\n"
                                                               "#....\n#....\n#....\n"));
         popupItem(form, "全点灯")->trigger();
-        QCOMPARE(art(form, 0x46), AllLit);
+        QCOMPARE(art(form, 0x46), AllLitArt);
 
         const int repaints = form.glyphWidget(0x46)->repaintRequests();
         popupItem(form, "全点灯")->trigger();
@@ -165,7 +162,7 @@ private slots:
         QTest::mouseClick(form.glyphWidget(0x20), Qt::LeftButton, {}, QPoint(3, 3));
         QTest::keyClick(form.StringGrid1, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(art(form, 0x20), art(form, 0x10));
-        QVERIFY(art(form, 0x20) != AllLit);
+        QVERIFY(art(form, 0x20) != AllLitArt);
     }
 
     void nothingSelectedMeansNothingChanges()
@@ -179,7 +176,7 @@ private slots:
         form.EditCopyItem->trigger();
         form.EditPasteItem->trigger();
         QCOMPARE(art(form, 0x00), before);
-        QCOMPARE(glyphToArt(form.CopyShape->glyph()), AllLit);
+        QCOMPARE(glyphToArt(form.CopyShape->glyph()), AllLitArt);
         QCOMPARE(form.StatusLine->currentMessage(), QString());
     }
 
@@ -198,7 +195,7 @@ private slots:
             QVERIFY(!anyDialog.wasSeen());
         }
         popupItem(form, "全消灯")->trigger();
-        QCOMPARE(art(form, 0x31), AllUnlit);
+        QCOMPARE(art(form, 0x31), AllUnlitArt);
     }
 
     void editFromThePopupOpensTheRightClickedCell()
@@ -237,8 +234,8 @@ private slots:
             ModalAction action([&](QWidget *modal) { QVERIFY(chooseFile(modal, path, 1)); });
             form.FileOpenItem->trigger();
         }
-        QCOMPARE(art(form, 0x00), AllUnlit);
-        QCOMPARE(glyphToArt(form.CopyShape->glyph()), AllUnlit);
+        QCOMPARE(art(form, 0x00), AllUnlitArt);
+        QCOMPARE(glyphToArt(form.CopyShape->glyph()), AllUnlitArt);
     }
 
     void exportThroughTheDialog_data()
@@ -332,7 +329,7 @@ private slots:
             form.outsrc->trigger();
         }
         QCOMPARE(reported, target + ".ASM: No such file or directory");
-        QCOMPARE(art(form, 0x00), AllLit);
+        QCOMPARE(art(form, 0x00), AllLitArt);
     }
 
     void aboutBoxTwice()

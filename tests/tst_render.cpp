@@ -66,20 +66,6 @@ QImage blankImage(QSize size)
     return image;
 }
 
-// Each code its own dots, varied enough that a shifted or transposed reading shows.
-FontDots mixedDots()
-{
-    FontDots dots{};
-    quint64 state = 0x9E3779B97F4A7C15ULL;
-    for (auto &glyph : dots) {
-        state ^= state << 13;
-        state ^= state >> 7;
-        state ^= state << 17;
-        glyph = state & Glyph::AllLit;
-    }
-    return dots;
-}
-
 } // namespace
 
 // What is drawn on a QPainter without any widget: glyph dots, the font sheet, and the sheet read
@@ -211,7 +197,7 @@ private slots:
     {
         QFETCH(QSize, page);
         PlainFont font;
-        const FontDots dots = mixedDots();
+        const FontDots dots = mixedDots(0x9E3779B97F4A7C15ULL);
         setFontDots(font.table(), dots);
         const QImage image = drawnPage(font.table(), page.width(), page.height());
         const std::optional<SheetLayout> layout = printedSheetLayout(image, FormWidth);

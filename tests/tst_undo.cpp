@@ -1,9 +1,9 @@
 #include "controls/segdot.h"
 #include "model/sugfile.h"
+#include "render/fonts.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
-#include "render/fonts.h"
 #include "ui/fselect.h"
 #include "ui/mainform.h"
 #include "ui/stringgrid.h"
@@ -21,9 +21,6 @@ using namespace kelvane;
 using namespace kelvane::test;
 
 namespace {
-
-const QString AllLit = QString("#####\n").repeated(7);
-const QString AllUnlit = QString(".....\n").repeated(7);
 
 QString art(const TMainForm &form, int code)
 {
@@ -130,7 +127,7 @@ private slots:
 
         const auto before = repaintCounts(form);
         QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-        QCOMPARE(art(form, 0x41), AllLit);
+        QCOMPARE(art(form, 0x41), AllLitArt);
         QCOMPARE(status(form), QString("ADR [0x41]"));
         QCOMPARE(QPoint(form.StringGrid1->Col(), form.StringGrid1->Row()), QPoint(5, 2));
         QCOMPARE(repainted(form, before), QList<int>{0x41});
@@ -147,7 +144,7 @@ private slots:
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("after");
-        QTest::newRow("All off") << "全消灯" << AllUnlit;
+        QTest::newRow("All off") << "全消灯" << AllUnlitArt;
         QTest::newRow("Paste, popup") << "貼り付け" << glyphToArtOf(LetterA);
         QTest::newRow("Paste, Edit menu") << "EditPaste" << glyphToArtOf(LetterA);
         QTest::newRow("Paste, Ctrl+V") << "Ctrl+V" << glyphToArtOf(LetterA);
@@ -188,7 +185,7 @@ private slots:
         QTRY_VERIFY(form.EditMenu->isVisible());
         QTest::keyClick(form.EditMenu, Qt::Key_U);
         QTRY_VERIFY(!form.EditMenu->isVisible());
-        QCOMPARE(art(form, 0x12), AllLit);
+        QCOMPARE(art(form, 0x12), AllLitArt);
     }
 
     void actionsThatChangeNothingAddNoStep()
@@ -224,7 +221,7 @@ private slots:
         QCOMPARE(form.undoStack()->count(), 0);
         QVERIFY(!form.EditUndoItem->isEnabled());
         form.EditUndoItem->trigger();
-        QCOMPARE(art(form, 0x01), AllLit);
+        QCOMPARE(art(form, 0x01), AllLitArt);
     }
 
     // One step per action: two commands on two cells are undone in reverse order.
@@ -238,13 +235,13 @@ private slots:
         selectByClick(form, 0x02);
         popupItem(form, "全消灯")->trigger();
         form.EditUndoItem->trigger();
-        QCOMPARE(art(form, 0x02), AllLit);
-        QCOMPARE(art(form, 0x01), AllUnlit);
+        QCOMPARE(art(form, 0x02), AllLitArt);
+        QCOMPARE(art(form, 0x01), AllUnlitArt);
         QCOMPARE(status(form), QString("ADR [0x02]"));
         form.EditUndoItem->trigger();
-        QCOMPARE(art(form, 0x01), AllLit);
+        QCOMPARE(art(form, 0x01), AllLitArt);
         QCOMPARE(status(form), QString("ADR [0x01]"));
-        QCOMPARE(glyphToArt(form.CopyShape->glyph()), AllUnlit); // copying is no change
+        QCOMPARE(glyphToArt(form.CopyShape->glyph()), AllUnlitArt); // copying is no change
     }
 
 private:

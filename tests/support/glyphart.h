@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/fontreading.h"
 #include "model/glyph.h"
 
 #include <QString>
@@ -34,5 +35,23 @@ inline constexpr GlyphArt TopLeftOnly = {"#....", ".....", ".....", ".....",
                                          ".....", ".....", "....."};
 inline constexpr GlyphArt LetterF = {"#####", "#....", "#....", "####.", "#....", "#....", "#...."};
 inline constexpr GlyphArt Empty = {".....", ".....", ".....", ".....", ".....", ".....", "....."};
+
+// A whole glyph lit or unlit, as glyphToArt draws it.
+inline const QString AllLitArt = QString(QStringLiteral("#####\n")).repeated(7);
+inline const QString AllUnlitArt = QString(QStringLiteral(".....\n")).repeated(7);
+
+// Each code its own dots, varied enough that a shifted or transposed reading shows.
+inline FontDots mixedDots(quint64 seed = 0x2545F4914F6CDD1DULL)
+{
+    FontDots dots{};
+    quint64 state = seed;
+    for (auto &glyph : dots) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        glyph = state & Glyph::AllLit;
+    }
+    return dots;
+}
 
 } // namespace kelvane::test
