@@ -10,9 +10,9 @@
 #include <cerrno>
 #include <unistd.h>
 
-// kelvane-cli's side of the image commands: it replaces itself with kelvane-cli-draw, so that
-// no text command pays for loading Qt Gui. Standard input, output and the exit status pass
-// through the exec unchanged.
+// kelvane-cli's side of the commands that draw: it replaces itself with kelvane-cli-draw, so
+// that no text command pays for loading Qt Gui, FreeType or fontconfig. Standard input, output
+// and the exit status pass through the exec unchanged.
 
 namespace kelvane::cli {
 
@@ -54,6 +54,11 @@ int runPreviewImage(const Invocation &)
 }
 
 int runImportSheet(const Invocation &)
+{
+    launchDrawTool();
+}
+
+int runImportFont(const Invocation &)
 {
     launchDrawTool();
 }

@@ -186,7 +186,7 @@ private slots:
         }
     }
 
-    // The text commands start on Qt Core alone; only kelvane-cli-draw loads the drawing.
+    // The text commands start on Qt Core alone; only kelvane-cli-draw loads the drawing and fonts.
     void textCommandsLoadNoGui()
     {
         if (QStandardPaths::findExecutable("ldd").isEmpty())
@@ -194,7 +194,8 @@ private slots:
         const CliResult cli = runProgram("ldd", {KELVANE_CLI_PATH});
         QCOMPARE(cli.exitCode, 0);
         QVERIFY(cli.out.contains("libQt6Core"));
-        for (const char *library : {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport"})
+        for (const char *library :
+             {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libfreetype", "libfontconfig"})
             QVERIFY2(!cli.out.contains(library), library);
         const QString draw = QFileInfo(KELVANE_CLI_PATH).absolutePath() + "/kelvane-cli-draw";
         QVERIFY(runProgram("ldd", {draw}).out.contains("libQt6Gui"));
