@@ -20,25 +20,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Beside kelvane-cli in the build tree; in libexec once installed.
-QStringList drawToolPlaces()
-{
-    const QString folder = QFileInfo(u"/proc/self/exe"_s).canonicalPath();
-    return {folder + u"/kelvane-cli-draw"_s,
-            folder + u"/" KELVANE_DRAW_TOOL_FROM_BINDIR "/kelvane-cli-draw"_s};
-}
-
+// kelvane-cli-core and kelvane-cli-draw always stand side by side.
 [[noreturn]] void launchDrawTool()
 {
-    const QStringList places = drawToolPlaces();
-    for (const QString &place : places) {
-        const QByteArray program = QFile::encodeName(place);
-        ::execv(program.constData(), processArguments());
-        if (errno != ENOENT)
-            throw FileError::fromErrno(place);
-    }
-    throw FileError(places.last(), u"missing: the image commands need it installed beside "
-                                   "kelvane-cli"_s);
+    const QString place = QFileInfo(u"/proc/self/exe"_s).canonicalPath() + u"/kelvane-cli-draw"_s;
+    ::execv(QFile::encodeName(place).constData(), processArguments());
+    throw FileError::fromErrno(place);
 }
 
 } // namespace

@@ -186,19 +186,21 @@ private slots:
         }
     }
 
-    // The text commands start on Qt Core alone; only kelvane-cli-draw loads the drawing and fonts.
+    // kelvane-cli loads no Qt; its text commands run on Qt Core alone, and only
+    // kelvane-cli-draw loads the drawing and the fonts.
     void textCommandsLoadNoGui()
     {
         if (QStandardPaths::findExecutable("ldd").isEmpty())
             QSKIP("no ldd");
-        const CliResult cli = runProgram("ldd", {KELVANE_CLI_PATH});
-        QCOMPARE(cli.exitCode, 0);
-        QVERIFY(cli.out.contains("libQt6Core"));
+        const QString folder = QFileInfo(KELVANE_CLI_PATH).absolutePath();
+        QVERIFY(!runProgram("ldd", {KELVANE_CLI_PATH}).out.contains("libQt6"));
+        const CliResult core = runProgram("ldd", {folder + "/kelvane-cli-core"});
+        QCOMPARE(core.exitCode, 0);
+        QVERIFY(core.out.contains("libQt6Core"));
         for (const char *library :
              {"libQt6Gui", "libQt6Widgets", "libQt6PrintSupport", "libfreetype", "libfontconfig"})
-            QVERIFY2(!cli.out.contains(library), library);
-        const QString draw = QFileInfo(KELVANE_CLI_PATH).absolutePath() + "/kelvane-cli-draw";
-        QVERIFY(runProgram("ldd", {draw}).out.contains("libQt6Gui"));
+            QVERIFY2(!core.out.contains(library), library);
+        QVERIFY(runProgram("ldd", {folder + "/kelvane-cli-draw"}).out.contains("libQt6Gui"));
     }
 
     // One parser for every command, in-process.

@@ -37,6 +37,7 @@ private slots:
         QTest::addColumn<QString>("program");
         QTest::newRow("editor") << "bin/kelvane";
         QTest::newRow("cli") << "bin/kelvane-cli";
+        QTest::newRow("cli's text commands") << "libexec/kelvane/kelvane-cli-core";
         QTest::newRow("cli's drawing") << "libexec/kelvane/kelvane-cli-draw";
     }
 
@@ -56,7 +57,7 @@ private slots:
         QVERIFY(cli.readAllStandardOutput().contains("import-sheet"));
     }
 
-    // The installed kelvane-cli finds its drawing half in libexec.
+    // The installed kelvane-cli finds both its programs in libexec.
     void installedCliDraws()
     {
         const QString font = mPrefix.filePath("font.SUG");

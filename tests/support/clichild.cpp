@@ -27,11 +27,11 @@ bool copyForAnyone(const QString &from, const QString &to)
 QString makeCopies(QTemporaryDir &dir)
 {
     const QString cli = QStringLiteral(KELVANE_CLI_PATH);
-    const QString draw = QFileInfo(cli).absolutePath() + QStringLiteral("/kelvane-cli-draw");
-    if (!dir.isValid() || !QFile::setPermissions(dir.path(), ForAnyone) ||
-        !copyForAnyone(cli, dir.filePath(QStringLiteral("kelvane-cli"))) ||
-        !copyForAnyone(draw, dir.filePath(QStringLiteral("kelvane-cli-draw"))))
+    if (!dir.isValid() || !QFile::setPermissions(dir.path(), ForAnyone))
         return {};
+    for (const char *name : {"kelvane-cli", "kelvane-cli-core", "kelvane-cli-draw"})
+        if (!copyForAnyone(QFileInfo(cli).absolutePath() + u'/' + name, dir.filePath(name)))
+            return {};
     return dir.filePath(QStringLiteral("kelvane-cli"));
 }
 

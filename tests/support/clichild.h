@@ -6,7 +6,7 @@
 
 namespace kelvane::test {
 
-// kelvane-cli and kelvane-cli-draw copied once into a world-readable temporary folder, so that
+// kelvane-cli and the two programs it runs copied once into a world-readable temporary folder, so that
 // a child that has dropped root rights can run them wherever the build tree lives (a private
 // home folder, say). Empty when the copy failed.
 QString cliForAnyone();
