@@ -295,6 +295,72 @@ private slots:
         QCOMPARE(window.undoStack()->count(), 0);
     }
 
+    // A file that reads but holds no table: the reason in the dialog, and Return does nothing.
+    void noTableInTheFile()
+    {
+        const QString path = mDir.filePath("notes.txt");
+        QVERIFY(writeBytes(path, "hello\n"));
+        TMainForm window;
+        window.show();
+        QString reason;
+        bool stayedOpen = false;
+        importThrough(window, path, [&](QDialog *dialog) {
+            auto *import = qobject_cast<ImportDialog *>(dialog);
+            QVERIFY(import);
+            QCOMPARE(import->candidateList->count(), 0);
+            reason = import->lossLine->text();
+            QTest::keyClick(dialog, Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QVERIFY2(reason.startsWith("offset "), qPrintable(reason));
+        QVERIFY(stayedOpen);
+        QCOMPARE(window.undoStack()->count(), 0);
+    }
+
+    // Tab reaches every control, and every label names its control's access key.
+    void everyControlTakesTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("table") << "table";
+        QTest::newRow("outline font") << DejaVuSansMono;
+        QTest::newRow("bitmap font") << QStringLiteral(KELVANE_TEST_DATA "/small.bdf");
+        QTest::newRow("table export") << QString();
+    }
+
+    void everyControlTakesTheKeyboard()
+    {
+        QFETCH(QString, file);
+        PlainFont font;
+        std::unique_ptr<QDialog> dialog;
+        if (file.isEmpty())
+            dialog = std::make_unique<TableExportDialog>(font.table());
+        else
+            dialog = std::make_unique<ImportDialog>(
+                file == "table" ? tableFile(TableForm::C) : file, fontDots(font.table()));
+        dialog->show();
+        QVERIFY(dialog->minimumSizeHint().isValid());
+        QSet<QWidget *> chain;
+        for (QWidget *at = dialog->nextInFocusChain(); at != dialog.get();
+             at = at->nextInFocusChain())
+            if (at->focusPolicy() & Qt::TabFocus)
+                chain << at;
+        const QList<QWidget *> controls = dialog->findChildren<QWidget *>();
+        for (QWidget *control : controls) {
+            const bool input =
+                qobject_cast<QAbstractSpinBox *>(control) || qobject_cast<QComboBox *>(control) ||
+                qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control) ||
+                qobject_cast<QAbstractItemView *>(control);
+            // A spin box takes the focus for its own line edit.
+            if (input && control->isVisible() &&
+                !qobject_cast<QAbstractSpinBox *>(control->parent()))
+                QVERIFY2(chain.contains(control), qPrintable(control->metaObject()->className()));
+        }
+        for (QLabel *label : dialog->findChildren<QLabel *>())
+            if (label->text().contains('&'))
+                QVERIFY2(label->buddy(), qPrintable(label->text()));
+    }
+
     void exportEqualsTheCli_data()
     {
         QTest::addColumn<int>("form");

@@ -145,12 +145,14 @@ void ImportDialog::layOut(QWidget *options)
     page->addWidget(buttons);
 }
 
-// identify's candidates for the numbers of the chosen array, the best one picked.
+// identify's plausible candidates for the numbers of the chosen array, the best one picked;
+// none leaves the options as they are, for the user to set.
 void ImportDialog::identify()
 {
     const TableNumbersReading reading = tableNumbers(mBytes, arrayEdit->text());
     mCandidates = reading.numbers ? identifyTable(reading.numbers->values, referenceFont())
                                   : QList<TableCandidate>{};
+    mCandidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
     candidateList->clear();
     for (qsizetype i = 0; i < mCandidates.size(); ++i)
         candidateList->addItem(QStringLiteral("%1. %2  %3")
@@ -199,17 +201,13 @@ FontImportOptions ImportDialog::fontOptions() const
     return options;
 }
 
-// Codes without a character, or without a glyph in the font, keep the current glyphs.
+// The same import as import-font --into the current font.
 void ImportDialog::updateFont()
 {
     try {
         const FontImportResult result = importFont(mPath, fontOptions());
-        FontDots dots = result.dots;
-        for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
-            for (const int code : codes)
-                dots[code] = mCurrent[code];
         showReading(
-            FontReading{dots, {}},
+            FontReading{importedOver(result, mCurrent), {}},
             QStringLiteral("切り捨てる点: %1 個、文字のないコード: %2 個、フォントにない文字: "
                            "%3 個 (いまの字形のまま)")
                 .arg(result.cutDots)
