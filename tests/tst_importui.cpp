@@ -1,3 +1,4 @@
+#include "export/exportfilters.h"
 #include "export/referencefont.h"
 #include "export/tabletext.h"
 #include "fontimport/fontimport.h"
@@ -152,6 +153,30 @@ private slots:
             QCOMPARE(art(window, code), art(expected[code]));
         QCOMPARE(art(window, 0x10), art(Glyph::AllLit));
         QCOMPARE(window.undoStack()->count(), 1);
+    }
+
+    void sourceFormats_data()
+    {
+        QTest::addColumn<int>("filterIndex");
+        for (int index = 1; index <= ExportFilterCount; ++index)
+            QTest::addRow("%d", index) << index;
+    }
+
+    // What ソース出力 writes comes back whole, with no option to set.
+    void sourceFormats()
+    {
+        QFETCH(int, filterIndex);
+        PlainFont font;
+        setFontDots(font.table(), classicFont());
+        const QString path = mDir.filePath(QStringLiteral("source%1.txt").arg(filterIndex));
+        QVERIFY(writeBytes(path, encodeSource(font.table(), filterIndex)));
+        TMainForm window;
+        window.show();
+        importThrough(window, path, [](QDialog *dialog) {
+            QVERIFY(!qobject_cast<ImportDialog *>(dialog)->layoutBox);
+            pressReturn(dialog);
+        });
+        QVERIFY(sameDots(window.fontTable(), font.table()));
     }
 
     void tableWithAChangedOption()

@@ -1,6 +1,7 @@
 #include "ui/importdialog.h"
 
 #include "export/referencefont.h"
+#include "export/sourcereaders.h"
 #include "export/tableidentify.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
@@ -64,8 +65,23 @@ ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget
         return;
     }
     mBytes = readRegularFile(path, MaxImportBytes);
+    if (const FontReading source = sourceToFont(mBytes); source.dots) {
+        showSource(*source.dots);
+        return;
+    }
     layOut(createTableOptions());
     identify();
+}
+
+// A file of the five source formats holds the whole font in a layout of its own: nothing to set.
+void ImportDialog::showSource(const FontDots &dots)
+{
+    auto *note = new QLabel(
+        QStringLiteral("ソース出力の形式のファイルです。\n256 文字をそのまま読みます。"), this);
+    note->setAlignment(Qt::AlignTop);
+    layOut(note);
+    showReading(FontReading{dots, {}},
+                QStringLiteral("点灯しないコード: %1 個").arg(unlitCodes(dots)));
 }
 
 QWidget *ImportDialog::createTableOptions()

@@ -23,9 +23,9 @@ class TableLayoutBox;
 // a name that is no file, which fontconfig may resolve; anything else is read as a table.
 [[nodiscard]] bool importsAsFont(const QString &path);
 
-// "インポート: NAME": a table or a font shown as the 256 glyphs OK would give over the current
-// font, redrawn on every change of an option. Opening throws FileError when the file can't be
-// read, so that nothing is shown and nothing changes.
+// "インポート: NAME": a table, a file of the five source formats or a font shown as the 256 glyphs
+// OK would give over the current font, redrawn on every change of an option. Opening throws
+// FileError when the file can't be read, so that nothing is shown and nothing changes.
 class ImportDialog : public QDialog
 {
     Q_OBJECT
@@ -56,6 +56,7 @@ private:
     QWidget *createTableOptions();
     QWidget *createFontOptions(bool strike);
     void layOut(QWidget *options);
+    void showSource(const FontDots &dots);
     void identify();
     void pickCandidate(int row);
     void updateTable();
