@@ -390,25 +390,31 @@ private slots:
     {
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("as");
-        QTest::newRow("C") << int(TableForm::C) << "c";
-        QTest::newRow("bin") << int(TableForm::Binary) << "bin";
-        QTest::newRow("asm") << int(TableForm::Asm) << "asm";
-        QTest::newRow("python") << int(TableForm::Python) << "python";
+        QTest::addColumn<QString>("suffix"); // given to a name typed without one
+        QTest::newRow("C") << int(TableForm::C) << "c"
+                           << "c";
+        QTest::newRow("bin") << int(TableForm::Binary) << "bin"
+                             << "bin";
+        QTest::newRow("asm") << int(TableForm::Asm) << "asm"
+                             << "asm";
+        QTest::newRow("python") << int(TableForm::Python) << "python"
+                                << "py";
     }
 
     void exportEqualsTheCli()
     {
         QFETCH(int, form);
         QFETCH(QString, as);
+        QFETCH(QString, suffix);
         QTemporaryDir dir;
         TMainForm window;
         window.show();
         setFontDots(window.fontTable(), classicFont());
-        const QString written = dir.filePath("table.out");
+        const QString written = dir.filePath("table." + suffix);
         QString preview;
         {
             ModalAction action([&](QWidget *modal) {
-                if (chooseFile(modal, written))
+                if (chooseFile(modal, dir.filePath("table")))
                     return;
                 auto *dialog = qobject_cast<TableExportDialog *>(modal);
                 QVERIFY(dialog);

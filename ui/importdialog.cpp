@@ -26,9 +26,10 @@ namespace {
 constexpr qint64 MaxImportBytes = 16 * 1024 * 1024;
 constexpr int PreviewDotPixels = 2;
 
-const QStringList FontSuffixes{
-    QStringLiteral("bdf"), QStringLiteral("pcf"), QStringLiteral("pcf.gz"), QStringLiteral("fon"),
-    QStringLiteral("fnt"), QStringLiteral("ttf"), QStringLiteral("otf"),    QStringLiteral("ttc")};
+// The last suffix decides; a compressed PCF is told by the two before it.
+const QStringList FontSuffixes{QStringLiteral("bdf"), QStringLiteral("pcf"), QStringLiteral("fon"),
+                               QStringLiteral("fnt"), QStringLiteral("ttf"), QStringLiteral("otf"),
+                               QStringLiteral("ttc")};
 
 int unlitCodes(const FontDots &dots)
 {
@@ -50,8 +51,8 @@ bool importsAsFont(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return true;
-    const QString suffix = info.completeSuffix().toLower();
-    return FontSuffixes.contains(info.suffix().toLower()) || suffix.endsWith(u"pcf.gz");
+    return FontSuffixes.contains(info.suffix().toLower()) ||
+           info.completeSuffix().toLower().endsWith(u"pcf.gz");
 }
 
 ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget *parent)

@@ -26,6 +26,14 @@ QString importFilterString()
 const QString TableFilter =
     QStringLiteral("テーブル|*.bin *.rom *.c *.h *.asm *.s *.inc *.py|すべてのファイル|*");
 
+// Given to a name typed without one.
+QString tableSuffix(TableForm form)
+{
+    static const QString Suffixes[] = {QStringLiteral("bin"), QStringLiteral("c"),
+                                       QStringLiteral("asm"), QStringLiteral("py")};
+    return Suffixes[int(form)];
+}
+
 // A name that is no file is kept as typed: fontconfig may know it as a font ("DejaVu Sans").
 QString importName(const QFileDialog &dialog)
 {
@@ -77,7 +85,10 @@ void TMainForm::FileImport()
 void TMainForm::FileTableExport()
 {
     TableExportDialog dialog(mFontTable, this);
-    if (dialog.exec() != QDialog::Accepted || TableSaveDialog()->exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    TableSaveDialog()->setDefaultSuffix(tableSuffix(dialog.tableForm()));
+    if (TableSaveDialog()->exec() != QDialog::Accepted)
         return;
     writeFileSafely(TableSaveDialog()->selectedFiles().value(0), dialog.tableBytes());
 }
