@@ -60,9 +60,10 @@ ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget
 {
     setWindowTitle(QStringLiteral("インポート: %1").arg(QFileInfo(path).fileName()));
     if (importsAsFont(path)) {
+        // The options' first values are the defaults: this is the first preview.
         const FontImportResult first = importFont(path, {}); // throws when unreadable
         layOut(createFontOptions(first.fromStrike));
-        updateFont();
+        showFont(first);
         return;
     }
     mBytes = readRegularFile(path, MaxImportBytes);
@@ -222,17 +223,20 @@ FontImportOptions ImportDialog::fontOptions() const
 void ImportDialog::updateFont()
 {
     try {
-        const FontImportResult result = importFont(mPath, fontOptions());
-        showReading(
-            FontReading{importedOver(result, mCurrent), {}},
-            QStringLiteral("切り捨てる点: %1 個、文字のないコード: %2 個、フォントにない文字: "
-                           "%3 個 (いまの字形のまま)")
-                .arg(result.cutDots)
-                .arg(result.noCharacter.size())
-                .arg(result.missingInFont.size()));
+        showFont(importFont(mPath, fontOptions()));
     } catch (const FileError &error) {
         showReading(FontReading{std::nullopt, {error.path(), error.reason()}}, {});
     }
+}
+
+void ImportDialog::showFont(const FontImportResult &result)
+{
+    showReading(FontReading{importedOver(result, mCurrent), {}},
+                QStringLiteral("切り捨てる点: %1 個、文字のないコード: %2 個、フォントにない文字: "
+                               "%3 個 (いまの字形のまま)")
+                    .arg(result.cutDots)
+                    .arg(result.noCharacter.size())
+                    .arg(result.missingInFont.size()));
 }
 
 // A reading that failed shows the current font and why, and OK is off until an option fixes it.

@@ -61,6 +61,7 @@ private:
     void pickCandidate(int row);
     void updateTable();
     void updateFont();
+    void showFont(const FontImportResult &result);
     FontImportOptions fontOptions() const;
     void showReading(const FontReading &reading, const QString &loss);
 
