@@ -60,13 +60,6 @@ FontImportResult importNamed(const QString &font, const FontImportOptions &optio
     return importFont(font, options);
 }
 
-void keepBaseGlyphs(FontDots &dots, const FontImportResult &result, const FontDots &base)
-{
-    for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
-        for (const int code : codes)
-            dots[code] = base[code];
-}
-
 QString fontLine(const FontImportResult &result)
 {
     const QString how =
@@ -102,10 +95,10 @@ int runImportFont(const Invocation &invocation)
     const FontImportOptions options = importOptions(invocation);
     const FontImportResult result = importNamed(invocation.arg(0), options);
     printNote(fontLine(result));
-    FontDots dots = result.dots;
-    if (invocation.isSet(u"into"_s))
-        keepBaseGlyphs(dots, result, loadFontDots(invocation.value(u"into"_s)));
-    saveFont(invocation.arg(1), dots);
+    saveFont(invocation.arg(1),
+             invocation.isSet(u"into"_s)
+                 ? importedOver(result, loadFontDots(invocation.value(u"into"_s)))
+                 : result.dots);
     printNote(countLine(result, invocation));
     return ExitOk;
 }

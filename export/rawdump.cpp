@@ -2,6 +2,8 @@
 
 #include "model/packing.h"
 
+#include <bit>
+
 namespace kelvane {
 
 namespace {
@@ -249,6 +251,17 @@ FontDots readTable(QByteArrayView bytes, const TableLayout &layout, const FontDo
     return dots;
 }
 
+// The codes a table of size bytes covers, once it decoded: all 256, or as partialSpan gives.
+TableSpan decodedSpan(qsizetype size, const TableLayout &layout)
+{
+    if (!layout.firstCode && !layout.count)
+        return {0, GlyphCount};
+    const int firstCode = layout.firstCode.value_or(0);
+    const qsizetype records = (size - layout.skip) / layout.bytesPerGlyph;
+    return {firstCode,
+            layout.count.value_or(int(qMin<qsizetype>(records, GlyphCount - firstCode)))};
+}
+
 quint8 recordByte(const TableLayout &layout, const Glyph &glyph, int index)
 {
     if (layout.layout == RawLayout::Columns)
@@ -304,6 +317,20 @@ TableSpan encodedSpan(const TableLayout &layout)
 {
     const int firstCode = layout.firstCode.value_or(0);
     return {firstCode, layout.count.value_or(GlyphCount - firstCode)};
+}
+
+// Every dot of a record comes from exactly one lit bit, so the bits that gave none are the
+// difference of the two counts.
+int droppedDots(QByteArrayView bytes, const TableLayout &layout, const FontDots &decoded)
+{
+    const TableSpan span = decodedSpan(bytes.size(), layout);
+    int bits = 0;
+    for (const char byte : bytes.sliced(layout.skip, qsizetype(span.count) * layout.bytesPerGlyph))
+        bits += std::popcount(quint8(byte));
+    int dots = 0;
+    for (int code = span.firstCode; code < span.firstCode + span.count; ++code)
+        dots += std::popcount(decoded[code]);
+    return bits - dots;
 }
 
 QByteArray encodeTable(const FontTable &font, const TableLayout &layout)

@@ -68,6 +68,11 @@ struct TablePreset
                                       const FontDots &base,
                                       const QList<qsizetype> *lineOfNumber = nullptr);
 
+// The lit bits of the records a decode read that gave no dot (cropped, or stray bits above the
+// first bit): what import with crop set drops. decoded is decodeTable's result for bytes.
+[[nodiscard]] int droppedDots(QByteArrayView bytes, const TableLayout &layout,
+                              const FontDots &decoded);
+
 // Header bytes (zero), then the records of the covered codes; bits outside the window are 0.
 [[nodiscard]] QByteArray encodeTable(const FontTable &font, const TableLayout &layout);
 [[nodiscard]] TableSpan encodedSpan(const TableLayout &layout);

@@ -80,4 +80,13 @@ FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
                             imported.hinting};
 }
 
+FontDots importedOver(const FontImportResult &result, const FontDots &base)
+{
+    FontDots dots = result.dots;
+    for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
+        for (const int code : codes)
+            dots[code] = base[code];
+    return dots;
+}
+
 } // namespace kelvane

@@ -65,4 +65,8 @@ constexpr qint64 MaxFontFileBytes = 64 * 1024 * 1024;
 [[nodiscard]] FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
                                                const FontImportOptions &options, int faceIndex = 0);
 
+// The import over base: the codes the import left unlit for want of a character or a glyph
+// keep base's dots, as an import into an existing font does.
+[[nodiscard]] FontDots importedOver(const FontImportResult &result, const FontDots &base);
+
 } // namespace kelvane

@@ -78,8 +78,9 @@ private slots:
                 bar << menu->text();
         QCOMPARE(bar, QStringList({"ファイル(&F)", "編集(&E)", "About(&H)"}));
         QCOMPARE(entries(form.FileMenu),
-                 QStringList({"開く(&O)...", "名前をつけて保存(&A)...", "ソース出力(&S)", "-",
-                              "印刷(&P)...", "プリンタの設定(&R)...", "-", "終了(&X)"}));
+                 QStringList({"開く(&O)...", "名前をつけて保存(&A)...", "ソース出力(&S)",
+                              "インポート(&I)...", "テーブル出力(&T)...", "-", "印刷(&P)...",
+                              "プリンタの設定(&R)...", "-", "終了(&X)"}));
         QCOMPARE(entries(form.EditMenu),
                  QStringList({"コピー(&C)", "貼り付け(&P)", "-", "元に戻す(&U)", "やり直し(&R)"}));
         QCOMPARE(entries(form.HelpMenu), QStringList({"バージョン情報(&A)..."}));
@@ -87,7 +88,7 @@ private slots:
         QCOMPARE(form.EditPasteItem->shortcut(), QKeySequence("Ctrl+V"));
 
         // Hidden entries exist, in their places, and stay hidden.
-        QCOMPARE(form.FileMenu->actions().indexOf(form.N2), 4);
+        QCOMPARE(form.FileMenu->actions().indexOf(form.N2), 6);
         QVERIFY(!form.N2->isVisible());
         QCOMPARE(form.MainMenu->actions().indexOf(form.C1->menuAction()), 2);
         QVERIFY(!form.C1->menuAction()->isVisible());

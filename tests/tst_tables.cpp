@@ -185,6 +185,11 @@ private slots:
         QVERIFY(lower.dots);
         QCOMPARE(artOf((*lower.dots)[0x41]), artOf(ATopCut));
         QCOMPARE(artOf((*lower.dots)[0x42]), artOf(LowerG));
+
+        // What crop dropped: the three dots of g's eighth row; then A's top row and C's.
+        const QByteArray numbers = tableNumbers(input).numbers->values;
+        QCOMPARE(droppedDots(numbers, drawnLayout(true), *cropped.dots), 3);
+        QCOMPARE(droppedDots(numbers, drawnLayout(true, 1), *lower.dots), 4);
     }
 
     void roundTrip_data()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/fontreading.h"
 #include "model/glyph.h"
 
 #include <QUndoCommand>
@@ -29,6 +30,25 @@ private:
     Glyph::DotBits mBefore;
     Glyph::DotBits mAfter;
     SelectCode mSelect;
+};
+
+// One user action on the whole font (an import), undone and redone as the dots of every code it
+// changed. Only the glyphs that differ are touched, dot by dot through SetDot.
+class FontChange : public QUndoCommand
+{
+public:
+    FontChange(const QString &text, const FontTable &font, const FontDots &before,
+               const FontDots &after);
+
+    void undo() override;
+    void redo() override;
+
+private:
+    void show(const FontDots &dots);
+
+    const FontTable &mFont;
+    FontDots mBefore;
+    FontDots mAfter;
 };
 
 } // namespace kelvane

@@ -44,6 +44,7 @@ void TMainForm::createFileMenu()
                    QStringLiteral("ファイルを別の名前をつけて保存します"), &TMainForm::FileSaveAs);
     outsrc =
         addCommand(FileMenu, QStringLiteral("ソース出力(&S)"), QString(), &TMainForm::outsrcClick);
+    createImportItems();
     FileMenu->addSeparator();
     N2 = FileMenu->addAction(QStringLiteral("印刷プレビュー"));
     N2->setVisible(false);

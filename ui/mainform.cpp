@@ -196,7 +196,8 @@ TSEGDOT *TMainForm::createGlyphWidget(int c, int r)
 void TMainForm::DialoginitalDir()
 {
     mDialogFolder = dialogStartFolder(QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-    for (QFileDialog *dialog : {mSaveDialog, mSaveDialog1, mOpenDialog})
+    for (QFileDialog *dialog :
+         {mSaveDialog, mSaveDialog1, mOpenDialog, mImportDialog, mTableSaveDialog})
         if (dialog)
             dialog->setDirectory(mDialogFolder);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/fontreading.h"
 #include "model/fonttable.h"
 #include "render/fontsheet.h"
 
@@ -41,6 +42,8 @@ public:
     QAction *FileOpenItem;
     QAction *FileSaveAsItem;
     QAction *outsrc;
+    QAction *FileImportItem;
+    QAction *FileTableItem;
     QAction *N2;
     QAction *FilePrintItem;
     QAction *FilePrintSetupItem;
@@ -61,6 +64,8 @@ public:
     QFileDialog *OpenDialog();
     QFileDialog *SaveDialog();
     QFileDialog *SaveDialog1();
+    QFileDialog *ImportFileDialog();
+    QFileDialog *TableSaveDialog();
 
     // The 256 glyphs by character code: the glyph widgets of the grid.
     const FontTable &fontTable() const { return mFontTable; }
@@ -92,6 +97,8 @@ public slots:
     void FileOpen();
     void FileSaveAs();
     void outsrcClick();
+    void FileImport();
+    void FileTableExport();
     void FilePrint();
     void FilePrintSetup();
     void FileExit();
@@ -143,6 +150,9 @@ private:
     // Makes code's cell the selected and the current cell.
     void selectCode(int code);
     void createUndoItems();
+    void createImportItems();
+    // Replaces the font's dots as one step to undo, when any differs.
+    void recordFontChange(const QString &text, const FontDots &after);
     void placeOnScreen();
 
 protected:
@@ -157,6 +167,8 @@ private:
     QFileDialog *mOpenDialog = nullptr;
     QFileDialog *mSaveDialog = nullptr;
     QFileDialog *mSaveDialog1 = nullptr;
+    QFileDialog *mImportDialog = nullptr;
+    QFileDialog *mTableSaveDialog = nullptr;
     QString mFileName;
     int mSelCol = 0;
     int mSelRow = 0;

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "export/rawdump.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QFormLayout;
+class QSpinBox;
+
+namespace kelvane {
+
+// The options of a table layout, as import-raw and export-raw take them, each with an access
+// key. changed() follows every edit.
+class TableLayoutBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TableLayoutBox(QWidget *parent = nullptr);
+
+    [[nodiscard]] TableLayout tableLayout() const;
+    // Shows layout without a changed() per control: one afterwards.
+    void setTableLayout(const TableLayout &layout);
+    // Crop only means something when reading.
+    void setCropShown(bool shown);
+
+    QComboBox *layoutChoice;
+    QSpinBox *firstBit;
+    QSpinBox *bytes;
+    QSpinBox *topRow;
+    QCheckBox *firstCodeSet;
+    QSpinBox *firstCode;
+    QCheckBox *countSet;
+    QSpinBox *count;
+    QSpinBox *header;
+    QCheckBox *crop;
+
+signals:
+    void changed();
+
+private:
+    void createControls();
+    void layOut();
+    void connectControls();
+    QSpinBox *spinBox(int minimum, int maximum);
+    void emitChanged();
+
+    QFormLayout *mForm = nullptr;
+    bool mSetting = false;
+};
+
+} // namespace kelvane
