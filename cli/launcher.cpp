@@ -4,59 +4,62 @@
 //   kelvane-cli-draw  the commands that draw (images through Qt Gui, fonts through FreeType)
 // Both parse every command alike and hand the other its commands, so a wrong pick here costs
 // one more exec, never a wrong result. Standard input, output and the exit status pass through.
+// Plain C library only: this runs before every command, so it loads nothing else.
 #include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <string>
-#include <string_view>
 #include <unistd.h>
 
 namespace {
+
+bool is(const char *arg, const char *word)
+{
+    return std::strcmp(arg, word) == 0;
+}
 
 bool drawsImages(int argc, char **argv)
 {
     if (argc < 2)
         return false;
-    const std::string_view command = argv[1];
-    if (command == "sheet" || command == "import-sheet" || command == "import-font")
+    const char *command = argv[1];
+    if (is(command, "sheet") || is(command, "import-sheet") || is(command, "import-font"))
         return true;
-    if (command != "preview")
+    if (!is(command, "preview"))
         return false;
-    for (int i = 2; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (arg == "--")
-            break;
-        if (arg == "--ascii")
+    for (int i = 2; i < argc && !is(argv[i], "--"); ++i)
+        if (is(argv[i], "--ascii"))
             return false;
-    }
     return true;
 }
 
-// Beside kelvane-cli in the build tree; in libexec once installed.
-std::string ownFolder()
+// The folder of this program, with its trailing '/'.
+void ownFolder(char (&folder)[PATH_MAX])
 {
-    char path[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return ".";
-    const std::string self(path, size_t(length));
-    return self.substr(0, self.rfind('/'));
+    const ssize_t length = ::readlink("/proc/self/exe", folder, sizeof folder - 1);
+    folder[length > 0 ? length : 0] = '\0';
+    char *slash = std::strrchr(folder, '/');
+    if (slash)
+        slash[1] = '\0';
+    else
+        std::strcpy(folder, "./");
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    const char *tool = drawsImages(argc, argv) ? "/kelvane-cli-draw" : "/kelvane-cli-core";
-    const std::string folder = ownFolder();
-    const std::string places[] = {folder + tool, folder + "/" KELVANE_TOOLS_FROM_BINDIR + tool};
-    for (const std::string &place : places) {
-        ::execv(place.c_str(), argv);
-        if (errno != ENOENT || &place == &places[1]) {
-            std::fprintf(stderr, "kelvane-cli: %s: %s\n", place.c_str(), std::strerror(errno));
-            return 1;
-        }
+    const char *tool = drawsImages(argc, argv) ? "kelvane-cli-draw" : "kelvane-cli-core";
+    char folder[PATH_MAX];
+    ownFolder(folder);
+    // Beside kelvane-cli in the build tree; in libexec once installed.
+    char place[2 * PATH_MAX];
+    std::snprintf(place, sizeof place, "%s%s", folder, tool);
+    ::execv(place, argv);
+    if (errno == ENOENT) {
+        std::snprintf(place, sizeof place, "%s%s/%s", folder, KELVANE_TOOLS_FROM_BINDIR, tool);
+        ::execv(place, argv);
     }
+    std::fprintf(stderr, "kelvane-cli: %s: %s\n", place, std::strerror(errno));
     return 1;
 }
