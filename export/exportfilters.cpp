@@ -69,4 +69,3 @@ void exportSource(const FontTable &font, const QString &path, int filterIndex)
 }
 
 } // namespace kelvane
-

@@ -1,10 +1,10 @@
 // Printing through the print system: a private CUPS server with a PDF queue (cups-pdf), started
 // for this test in a configuration of its own and stopped at its end. The sheet goes the
 // editor's own way, File > Print and its dialog, and the PDF that arrives is checked.
+#include "render/fonts.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
-#include "render/fonts.h"
 #include "ui/mainform.h"
 
 #include <QDir>

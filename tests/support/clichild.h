@@ -6,8 +6,8 @@
 
 namespace kelvane::test {
 
-// kelvane-cli and the two programs it runs copied once into a world-readable temporary folder, so that
-// a child that has dropped root rights can run them wherever the build tree lives (a private
+// kelvane-cli and the two programs it runs copied once into a world-readable temporary folder, so
+// that a child that has dropped root rights can run them wherever the build tree lives (a private
 // home folder, say). Empty when the copy failed.
 QString cliForAnyone();
 
