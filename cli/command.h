@@ -22,7 +22,7 @@ struct UsageError
 
 class Invocation;
 
-struct OptionSpec
+struct OptionEntry
 {
     const char *name;      // without the dashes
     const char *valueName; // "FMT"; nullptr for a flag
@@ -30,12 +30,12 @@ struct OptionSpec
     bool repeatable = false;
 };
 
-struct CommandSpec
+struct CommandEntry
 {
     const char *name;
     const char *arguments; // "FONT.SUG OUTPUT", as the usage line shows them
     const char *summary;
-    QList<OptionSpec> options;
+    QList<OptionEntry> options;
     qsizetype minArgs;
     qsizetype maxArgs;
     const char *example;
@@ -50,9 +50,9 @@ struct CommandSpec
 class Invocation
 {
 public:
-    Invocation(const CommandSpec &command, QStringList args, QMap<QString, QStringList> values);
+    Invocation(const CommandEntry &command, QStringList args, QMap<QString, QStringList> values);
 
-    const CommandSpec &command() const { return mCommand; }
+    const CommandEntry &command() const { return mCommand; }
     const QStringList &args() const { return mArgs; }
     QString arg(qsizetype index) const { return mArgs.value(index); }
 
@@ -65,18 +65,18 @@ public:
     int number(const QString &option, int min, int max, int fallback) const;
 
 private:
-    const CommandSpec &mCommand;
+    const CommandEntry &mCommand;
     QStringList mArgs;
     QMap<QString, QStringList> mValues;
 };
 
 // Every command, in the order --help lists them.
-const QList<CommandSpec> &commandTable();
-[[nodiscard]] const CommandSpec *findCommand(const QString &name);
+const QList<CommandEntry> &commandTable();
+[[nodiscard]] const CommandEntry *findCommand(const QString &name);
 
 // Throws UsageError for anything the command does not take.
-[[nodiscard]] Invocation parseInvocation(const CommandSpec &command, const QStringList &args);
-[[nodiscard]] QByteArray commandHelp(const CommandSpec &command);
+[[nodiscard]] Invocation parseInvocation(const CommandEntry &command, const QStringList &args);
+[[nodiscard]] QByteArray commandHelp(const CommandEntry &command);
 [[nodiscard]] QByteArray programHelp();
 
 } // namespace kelvane::cli

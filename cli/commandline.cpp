@@ -10,34 +10,34 @@ namespace {
 
 constexpr int HelpColumn = 24;
 
-QCommandLineOption parserOption(const OptionSpec &spec)
+QCommandLineOption parserOption(const OptionEntry &entry)
 {
-    QCommandLineOption option(QString::fromLatin1(spec.name));
-    if (spec.valueName)
-        option.setValueName(QString::fromLatin1(spec.valueName));
+    QCommandLineOption option(QString::fromLatin1(entry.name));
+    if (entry.valueName)
+        option.setValueName(QString::fromLatin1(entry.valueName));
     return option;
 }
 
-void requireOnce(const QCommandLineParser &parser, const OptionSpec &spec)
+void requireOnce(const QCommandLineParser &parser, const OptionEntry &entry)
 {
-    const QString name = QString::fromLatin1(spec.name);
+    const QString name = QString::fromLatin1(entry.name);
     const qsizetype given =
-        spec.valueName ? parser.values(name).size() : qsizetype(parser.isSet(name) ? 1 : 0);
+        entry.valueName ? parser.values(name).size() : qsizetype(parser.isSet(name) ? 1 : 0);
     // A flag counts once however often it is given; QCommandLineParser does not count it.
-    if (!spec.repeatable && given > 1)
+    if (!entry.repeatable && given > 1)
         throw UsageError{u"--%1 given twice"_s.arg(name)};
 }
 
 QMap<QString, QStringList> optionValues(const QCommandLineParser &parser,
-                                        const CommandSpec &command)
+                                        const CommandEntry &command)
 {
     QMap<QString, QStringList> values;
-    for (const OptionSpec &spec : command.options) {
-        const QString name = QString::fromLatin1(spec.name);
+    for (const OptionEntry &entry : command.options) {
+        const QString name = QString::fromLatin1(entry.name);
         if (!parser.isSet(name))
             continue;
-        requireOnce(parser, spec);
-        values.insert(name, spec.valueName ? parser.values(name) : QStringList());
+        requireOnce(parser, entry);
+        values.insert(name, entry.valueName ? parser.values(name) : QStringList());
     }
     return values;
 }
@@ -52,7 +52,7 @@ QString parseError(const QCommandLineParser &parser)
     return u"unknown option '%1%2'"_s.arg(dashes, unknown.first());
 }
 
-QString argumentCount(const CommandSpec &command)
+QString argumentCount(const CommandEntry &command)
 {
     if (command.minArgs == command.maxArgs)
         return QString::number(command.minArgs);
@@ -67,17 +67,17 @@ QByteArray optionLine(const QString &left, const char *help)
     return line + QByteArray(help).replace("\n", "\n" + QByteArray(HelpColumn, ' ')) + '\n';
 }
 
-QString optionUsage(const OptionSpec &spec)
+QString optionUsage(const OptionEntry &entry)
 {
-    QString text = u"--"_s + QString::fromLatin1(spec.name);
-    if (spec.valueName)
-        text += u' ' + QString::fromLatin1(spec.valueName);
+    QString text = u"--"_s + QString::fromLatin1(entry.name);
+    if (entry.valueName)
+        text += u' ' + QString::fromLatin1(entry.valueName);
     return text;
 }
 
 } // namespace
 
-Invocation::Invocation(const CommandSpec &command, QStringList args,
+Invocation::Invocation(const CommandEntry &command, QStringList args,
                        QMap<QString, QStringList> values)
     : mCommand(command), mArgs(std::move(args)), mValues(std::move(values))
 {
@@ -113,19 +113,19 @@ int Invocation::number(const QString &option, int min, int max, int fallback) co
     return number;
 }
 
-const CommandSpec *findCommand(const QString &name)
+const CommandEntry *findCommand(const QString &name)
 {
-    for (const CommandSpec &command : commandTable())
+    for (const CommandEntry &command : commandTable())
         if (name == QLatin1String(command.name))
             return &command;
     return nullptr;
 }
 
-Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
+Invocation parseInvocation(const CommandEntry &command, const QStringList &args)
 {
     QCommandLineParser parser;
-    for (const OptionSpec &spec : command.options)
-        parser.addOption(parserOption(spec));
+    for (const OptionEntry &entry : command.options)
+        parser.addOption(parserOption(entry));
     if (!parser.parse(QStringList{QString::fromLatin1(command.name)} + args))
         throw UsageError{parseError(parser)};
     QMap<QString, QStringList> values = optionValues(parser, command);
@@ -138,12 +138,12 @@ Invocation parseInvocation(const CommandSpec &command, const QStringList &args)
     return Invocation(command, positional, std::move(values));
 }
 
-QByteArray commandHelp(const CommandSpec &command)
+QByteArray commandHelp(const CommandEntry &command)
 {
     QByteArray text = "usage: kelvane-cli " + QByteArray(command.name) + " [options] " +
                       command.arguments + "\n\n" + command.summary + "\n\noptions:\n";
-    for (const OptionSpec &spec : command.options)
-        text += optionLine(optionUsage(spec), spec.help);
+    for (const OptionEntry &entry : command.options)
+        text += optionLine(optionUsage(entry), entry.help);
     text += optionLine(u"-h, --help"_s, "print this help and exit");
     return text + "\nexample:\n  " + QByteArray(command.example).replace("\n", "\n  ") + '\n';
 }
@@ -153,7 +153,7 @@ QByteArray programHelp()
     QByteArray text = "usage: kelvane-cli COMMAND [options] ARGS...\n"
                       "Headless tool for 5x7 dot-matrix fonts (.SUG files).\n"
                       "'-' as a file is standard input or output.\n\ncommands:\n";
-    for (const CommandSpec &command : commandTable())
+    for (const CommandEntry &command : commandTable())
         text += "  " + QByteArray(command.name) + ' ' + command.arguments + '\n';
     return text + "\n'kelvane-cli COMMAND --help' describes a command and its options.\n"
                   "\nexit status: 0 done, 1 a file could not be read or written, 2 usage error;\n"

@@ -5,12 +5,12 @@ namespace kelvane::cli {
 
 namespace {
 
-const OptionSpec CropOption{"crop", nullptr,
-                            "drop lit dots outside the 5 x 7 cell instead of\n"
-                            "refusing the file"};
+const OptionEntry CropOption{"crop", nullptr,
+                             "drop lit dots outside the 5 x 7 cell instead of\n"
+                             "refusing the file"};
 
 // The table layout, shared by import-raw and export-raw.
-const QList<OptionSpec> RawOptions{
+const QList<OptionEntry> RawOptions{
     {"preset", "NAME",
      "a named layout; options beside it override it:\n"
      "  lcd       rows, leftmost dot in bit 4, 8 bytes\n"
@@ -37,19 +37,19 @@ const QList<OptionSpec> RawOptions{
     {"skip", "N", "header bytes (numbers, for source text) before the first record"},
 };
 
-const QList<OptionSpec> ImportOptions{
+const QList<OptionEntry> ImportOptions{
     {"into", "BASE.SUG", "codes outside the table keep this font's glyphs (default unlit)"},
     {"array", "NAME", "the array to read from source text that holds several"},
 };
 
-const QList<OptionSpec> ExportOptions{
+const QList<OptionEntry> ExportOptions{
     {"as", "bin|c|asm|python",
      "binary or source text; by default from TABLE's extension\n"
      "(.c .h, .asm .s .inc, .py; anything else bin)"},
     {"name", "IDENT", "the array's name in source text (default font)"},
 };
 
-const QList<OptionSpec> ImportFontOptions{
+const QList<OptionEntry> ImportFontOptions{
     {"charset", "NAME",
      "the character each code stands for: latin1, cp437, jisx0201\n"
      "(the yen sign at 0x5C, half-width kana at 0xA1..0xDF) or\n"
@@ -69,13 +69,13 @@ const QList<OptionSpec> ImportFontOptions{
      "the capitals larger, else auto)"},
 };
 
-QList<OptionSpec> withCrop(QList<OptionSpec> options)
+QList<OptionEntry> withCrop(QList<OptionEntry> options)
 {
     options.prepend(CropOption);
     return options;
 }
 
-QList<CommandSpec> makeTable()
+QList<CommandEntry> makeTable()
 {
     return {
         {"dump",
@@ -247,9 +247,9 @@ QList<CommandSpec> makeTable()
 
 } // namespace
 
-const QList<CommandSpec> &commandTable()
+const QList<CommandEntry> &commandTable()
 {
-    static const QList<CommandSpec> table = makeTable();
+    static const QList<CommandEntry> table = makeTable();
     return table;
 }
 

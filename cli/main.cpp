@@ -47,7 +47,7 @@ void refuseOutputAsInput(const Invocation &invocation)
     refuseSameFile(invocation.arg(output), inputs + invocation.values(u"into"_s));
 }
 
-int runCommand(const CommandSpec &command, const QStringList &args)
+int runCommand(const CommandEntry &command, const QStringList &args)
 {
     if (asksForHelp(args)) {
         writeStdout(commandHelp(command));
@@ -71,7 +71,7 @@ int runProgram(const QStringList &args)
         writeStdout("kelvane-cli " KELVANE_VERSION "\n");
         return ExitOk;
     }
-    const CommandSpec *command = findCommand(name);
+    const CommandEntry *command = findCommand(name);
     if (!command)
         return usageError(u"unknown command '%1'"_s.arg(name), {});
     try {

@@ -160,7 +160,7 @@ private slots:
     {
         const CliResult result = runCli({"--help"});
         QCOMPARE(result.exitCode, 0);
-        for (const CommandSpec &command : commandTable())
+        for (const CommandEntry &command : commandTable())
             QVERIFY2(result.out.contains("  " + QByteArray(command.name) + ' '), command.name);
         QCOMPARE(runCli({"--version"}).out, QByteArray("kelvane-cli " KELVANE_VERSION "\n"));
     }
@@ -170,7 +170,7 @@ private slots:
     void everyOptionDocumented()
     {
         const QByteArray manPage = fileBytes(KELVANE_MAN_PAGE);
-        for (const CommandSpec &command : commandTable()) {
+        for (const CommandEntry &command : commandTable()) {
             const CliResult help = runCli({command.name, "--help"});
             QCOMPARE(help.exitCode, 0);
             QVERIFY(help.out.startsWith("usage: kelvane-cli " + QByteArray(command.name)));
@@ -178,7 +178,7 @@ private slots:
             QVERIFY2(example.contains("kelvane-cli " + QByteArray(command.name) + ' '),
                      command.name);
             QVERIFY2(manPage.contains(".BI " + QByteArray(command.name) + ' '), command.name);
-            for (const OptionSpec &option : command.options) {
+            for (const OptionEntry &option : command.options) {
                 const QByteArray name = option.name;
                 QVERIFY2(help.out.contains("  --" + name), command.name + (" --" + name));
                 QVERIFY2(manPage.contains("\\-\\-" + name), command.name + (" --" + name));
