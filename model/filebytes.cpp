@@ -230,27 +230,19 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
 QByteArray readInputFile(const QString &path, qint64 maxBytes)
 {
     const QByteArray name = QFile::encodeName(path);
-    // Opened without waiting first, to tell a FIFO (which then waits for its writer) from the
-    // rest without blocking on anything else.
-    int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        throw FileError::fromErrno(path);
+    // A FIFO is opened waiting for its writer, as `cat` does; anything else without waiting.
+    // Asked before opening: opening a FIFO and closing it again could drop what its writer
+    // has already put in.
     struct stat info
     {
     };
-    if (::fstat(fd, &info) != 0) {
-        ::close(fd);
+    const bool fifo = ::stat(name.constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+    const int fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | (fifo ? 0 : O_NONBLOCK));
+    if (fd < 0)
         throw FileError::fromErrno(path);
-    }
-    if (S_ISFIFO(info.st_mode)) {
-        ::close(fd);
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0)
-            throw FileError::fromErrno(path);
-    } else {
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    }
     FdGuard guard(fd);
+    if (!fifo)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return readDescriptor(path, fd, maxBytes);
 }
 
