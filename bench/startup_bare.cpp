@@ -1,10 +1,10 @@
 // The floor for startup_editor: a bare window that shows one Japanese label in the same font,
 // painted once, then exit.
+#include "bench/firstpaint.h"
 #include "render/fonts.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -17,10 +17,5 @@ int main(int argc, char *argv[])
     font.setPixelSize(12);
     label.setFont(font);
     label.resize(645, 657);
-    label.show();
-    QTimer::singleShot(0, &app, [&] {
-        label.repaint();
-        app.quit();
-    });
-    return app.exec();
+    return kelvane::bench::runToFirstPaint(app, label);
 }

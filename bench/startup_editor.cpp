@@ -1,12 +1,12 @@
 // The editor's start-up, Qt's Japanese translation loaded, to the first paint of all 256
 // glyphs, then exit; timed as a whole process against startup_bare:
 //   hyperfine -N 'build/bench/startup_bare' 'build/bench/startup_editor'
+#include "bench/firstpaint.h"
 #include "render/fonts.h"
 #include "ui/mainform.h"
 #include "ui/translation.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -16,11 +16,5 @@ int main(int argc, char *argv[])
     kelvane::installJapaneseQtTranslation(app);
     kelvane::installFontSubstitutions();
     kelvane::TMainForm form;
-    form.show();
-    // repaint() paints the whole window with its 256 glyph widgets at once.
-    QTimer::singleShot(0, &app, [&] {
-        form.repaint();
-        app.quit();
-    });
-    return app.exec();
+    return kelvane::bench::runToFirstPaint(app, form);
 }
