@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <QWindow>
 
 #include <memory>
 
@@ -332,18 +333,43 @@ void TMainForm::FileSaveAs()
 void TMainForm::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    if (!mPlaced)
-        placeOnScreen();
+    if (mPlaced)
+        return;
     mPlaced = true;
+    placeOnScreen();
+    windowHandle()->installEventFilter(this);
 }
 
 void TMainForm::placeOnScreen()
 {
+    mPlacedFrameMargins = windowHandle()->frameMargins();
     const QRect frame = frameGeometry();
-    const QRect available = screen()->availableGeometry();
-    const QPoint placed = placedOnScreen(frame, available);
+    const QPoint placed = placedOnScreen(frame, screen()->availableGeometry());
     if (placed != frame.topLeft())
         move(pos() + placed - frame.topLeft());
+}
+
+// An X window manager frames the window only once it maps it, so its title bar could push
+// the window off the screen. At the first expose the frame is known, and the window is
+// placed again with it.
+bool TMainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        windowHandle()->removeEventFilter(this);
+        if (windowHandle()->frameMargins() != mPlacedFrameMargins)
+            placeFramedOnScreen();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// Through the window itself: the widget keeps the frame that it saw at the show.
+void TMainForm::placeFramedOnScreen()
+{
+    QWindow *window = windowHandle();
+    const QRect frame = window->frameGeometry();
+    const QPoint placed = placedOnScreen(frame, screen()->availableGeometry());
+    if (placed != frame.topLeft())
+        window->setPosition(window->position() + placed - frame.topLeft());
 }
 
 void TMainForm::showWrongFormat()

@@ -154,13 +154,16 @@ private:
     // Replaces the font's dots as one step to undo, when any differs.
     void recordFontChange(const QString &text, const FontDots &after);
     void placeOnScreen();
+    void placeFramedOnScreen();
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QUndoStack *mUndoStack = nullptr;
     bool mPlaced = false;
+    QMargins mPlacedFrameMargins; // the window manager's frame it was placed with
 
     const QString mTitlePrefix = QStringLiteral("Kelvane ");
     QString mDialogFolder;
