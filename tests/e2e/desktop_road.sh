@@ -11,6 +11,7 @@ work=$(mktemp -d)
 trap 'kill "$editor" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "desktop road: $*" >&2; exit 1; }
+source "$(dirname "$0")/editor.sh"
 pause() { sleep "${1:-0.4}"; }
 
 # A font of blank glyphs: the signature, then 256 x 7 zero row bytes.
@@ -21,14 +22,8 @@ cp "$work/blank.SUG" "$work/undone-copy.SUG"
 cp "$work/blank.SUG" "$work/redone-copy.SUG"
 
 cd "$work"
-QT_QPA_PLATFORM=xcb "$kelvane" blank.SUG &
-editor=$!
-for _ in $(seq 50); do
-  window=$(xdotool search --name "^Kelvane \\[$work/blank.SUG\\]\$" 2>/dev/null | head -1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.2
-done
-[[ -n "${window:-}" ]] || fail "no window with the font's path in its caption"
+start_editor blank.SUG
+wait_for_window "^Kelvane \\[$work/blank.SUG\\]\$" # the font's path in the caption
 pause 1
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 [[ "$X,$Y" == "516,44" ]] || fail "the window opened at $X,$Y, not at its place 516,44"

@@ -9,6 +9,7 @@ work=$(mktemp -d)
 trap 'kill "$editor" "$manager" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "framed road: $*" >&2; exit 1; }
+source "$(dirname "$0")/editor.sh"
 
 # Windows go where they ask to, without asking the user to place them.
 printf 'RandomPlacement\nUsePPosition "on"\n' > "$work/twmrc"
@@ -17,14 +18,8 @@ manager=$!
 sleep 1
 
 cd "$work"
-QT_QPA_PLATFORM=xcb "$kelvane" &
-editor=$!
-for _ in $(seq 50); do
-  window=$(xdotool search --name '^Kelvane \[' 2>/dev/null | head -1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.2
-done
-[[ -n "${window:-}" ]] || fail "no main window"
+start_editor
+wait_for_window '^Kelvane \['
 
 root=$(xwininfo -root | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p')
 # Corners: +left+top -right+top -right-bottom +left-bottom, each as a distance from its edge;

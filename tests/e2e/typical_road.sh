@@ -10,17 +10,12 @@ work=$(mktemp -d)
 trap 'kill "$editor" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "typical road: $*" >&2; exit 1; }
+source "$(dirname "$0")/editor.sh"
 pause() { sleep "${1:-0.4}"; [[ -z "${ROAD_SHOTS:-}" ]] || import -window root "$ROAD_SHOTS/$((++shot)).png"; }
 shot=0
 
-QT_QPA_PLATFORM=xcb "$kelvane" &
-editor=$!
-for _ in $(seq 50); do
-  window=$(xdotool search --name '^Kelvane \[' 2>/dev/null | head -1 || true)
-  [[ -n "$window" ]] && break
-  sleep 0.2
-done
-[[ -n "${window:-}" ]] || fail "the editor window did not appear"
+start_editor
+wait_for_window '^Kelvane \['
 pause 1
 xdotool windowfocus --sync "$window"
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
