@@ -336,40 +336,31 @@ void TMainForm::showEvent(QShowEvent *event)
     if (mPlaced)
         return;
     mPlaced = true;
-    placeOnScreen();
+    const QPoint shift = shiftOnScreen(frameGeometry());
+    if (!shift.isNull())
+        move(pos() + shift);
     windowHandle()->installEventFilter(this);
-}
-
-void TMainForm::placeOnScreen()
-{
-    mPlacedFrameMargins = windowHandle()->frameMargins();
-    const QRect frame = frameGeometry();
-    const QPoint placed = placedOnScreen(frame, screen()->availableGeometry());
-    if (placed != frame.topLeft())
-        move(pos() + placed - frame.topLeft());
 }
 
 // An X window manager frames the window only once it maps it, so its title bar could push
 // the window off the screen. At the first expose the frame is known, and the window is
-// placed again with it.
+// placed again with it, through the window itself: the widget keeps the frame it saw at the
+// show. Where the frame was known at the show, this moves nothing.
 bool TMainForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::Expose) {
-        windowHandle()->removeEventFilter(this);
-        if (windowHandle()->frameMargins() != mPlacedFrameMargins)
-            placeFramedOnScreen();
+    QWindow *window = windowHandle();
+    if (watched == window && event->type() == QEvent::Expose) {
+        window->removeEventFilter(this);
+        const QPoint shift = shiftOnScreen(window->frameGeometry());
+        if (!shift.isNull())
+            window->setPosition(window->position() + shift);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-// Through the window itself: the widget keeps the frame that it saw at the show.
-void TMainForm::placeFramedOnScreen()
+QPoint TMainForm::shiftOnScreen(const QRect &frame) const
 {
-    QWindow *window = windowHandle();
-    const QRect frame = window->frameGeometry();
-    const QPoint placed = placedOnScreen(frame, screen()->availableGeometry());
-    if (placed != frame.topLeft())
-        window->setPosition(window->position() + placed - frame.topLeft());
+    return placedOnScreen(frame, screen()->availableGeometry()) - frame.topLeft();
 }
 
 void TMainForm::showWrongFormat()

@@ -153,8 +153,8 @@ private:
     void createImportItems();
     // Replaces the font's dots as one step to undo, when any differs.
     void recordFontChange(const QString &text, const FontDots &after);
-    void placeOnScreen();
-    void placeFramedOnScreen();
+    // How far the window with this frame moves to stand whole on its screen.
+    QPoint shiftOnScreen(const QRect &frame) const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -163,7 +163,6 @@ protected:
 private:
     QUndoStack *mUndoStack = nullptr;
     bool mPlaced = false;
-    QMargins mPlacedFrameMargins; // the window manager's frame it was placed with
 
     const QString mTitlePrefix = QStringLiteral("Kelvane ");
     QString mDialogFolder;
