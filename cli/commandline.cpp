@@ -20,11 +20,9 @@ QCommandLineOption parserOption(const OptionEntry &entry)
 
 void requireOnce(const QCommandLineParser &parser, const OptionEntry &entry)
 {
-    const QString name = QString::fromLatin1(entry.name);
-    const qsizetype given =
-        entry.valueName ? parser.values(name).size() : qsizetype(parser.isSet(name) ? 1 : 0);
     // A flag counts once however often it is given; QCommandLineParser does not count it.
-    if (!entry.repeatable && given > 1)
+    const QString name = QString::fromLatin1(entry.name);
+    if (!entry.repeatable && entry.valueName && parser.values(name).size() > 1)
         throw UsageError{u"--%1 given twice"_s.arg(name)};
 }
 

@@ -1,5 +1,6 @@
 #include "cli/command.h"
 #include "cli/commands.h"
+#include "export/cgram.h"
 
 namespace kelvane::cli {
 
@@ -228,7 +229,7 @@ QList<CommandEntry> makeTable()
          "display, with a routine that loads them.",
          {{"format", "c|asm|pas", "C, Z80 assembler or Pascal (default c)"}},
          2,
-         9,
+         CgramSlots + 1,
          "kelvane-cli cgram --format asm font.SUG 0x80 0x81",
          runCgram},
         {"import-sheet",

@@ -4,8 +4,6 @@
 #include "export/sourcereaders.h"
 #include "model/fileerror.h"
 
-#include <cstdio>
-
 namespace kelvane::cli {
 
 using namespace Qt::StringLiterals;
@@ -55,9 +53,8 @@ int runVerify(const Invocation &invocation)
     writeStdout(out);
     if (codes.isEmpty())
         return ExitOk;
-    std::fprintf(stderr, "kelvane-cli: %s: %d of 256 glyphs differ from %s\n",
-                 qPrintable(inputName(exportedPath)), int(codes.size()),
-                 qPrintable(inputName(invocation.arg(0))));
+    printMessage(u"%1: %2 of 256 glyphs differ from %3"_s.arg(
+        inputName(exportedPath), QString::number(codes.size()), inputName(invocation.arg(0))));
     return ExitDifferent;
 }
 

@@ -3,8 +3,6 @@
 #include "cli/streams.h"
 #include "fontimport/fontimport.h"
 
-#include <cstdio>
-
 // import-font: a font of 256 glyphs seeded from a system font, through kelvane_fontimport.
 
 namespace kelvane::cli {
@@ -56,7 +54,7 @@ FontImportOptions importOptions(const Invocation &invocation)
 FontImportResult importNamed(const QString &font, const FontImportOptions &options)
 {
     if (font == "-"_L1)
-        return importFontBytes(readInput(font), inputName(font), options);
+        return importFontBytes(readInput(font, MaxFontFileBytes), inputName(font), options);
     return importFont(font, options);
 }
 
@@ -83,23 +81,18 @@ QString countLine(const FontImportResult &result, const Invocation &invocation)
         .arg(result.cutDots);
 }
 
-void printNote(const QString &note)
-{
-    std::fprintf(stderr, "kelvane-cli: %s\n", qPrintable(note));
-}
-
 } // namespace
 
 int runImportFont(const Invocation &invocation)
 {
     const FontImportOptions options = importOptions(invocation);
     const FontImportResult result = importNamed(invocation.arg(0), options);
-    printNote(fontLine(result));
+    printMessage(fontLine(result));
     saveFont(invocation.arg(1),
              invocation.isSet(u"into"_s)
                  ? importedOver(result, loadFontDots(invocation.value(u"into"_s)))
                  : result.dots);
-    printNote(countLine(result, invocation));
+    printMessage(countLine(result, invocation));
     return ExitOk;
 }
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <exception>
 
 namespace kelvane::cli {
 
@@ -12,14 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void printError(const QString &message)
-{
-    std::fprintf(stderr, "kelvane-cli: %s\n", qPrintable(message));
-}
-
 int usageError(const QString &message, const QString &command)
 {
-    printError(message);
+    printMessage(message);
     std::fprintf(stderr, "Try 'kelvane-cli %s--help'.\n",
                  command.isEmpty() ? "" : qPrintable(command + u' '));
     return ExitUsage;
@@ -79,7 +75,11 @@ int runProgram(const QStringList &args)
     } catch (const UsageError &error) {
         return usageError(error.message, name);
     } catch (const FileError &error) {
-        printError(error.message());
+        printMessage(error.message());
+        return command->troubleExit;
+    } catch (const std::exception &error) {
+        // A library's own failure, such as a code page that iconv lacks.
+        printMessage(u"%1: %2"_s.arg(name, QString::fromLocal8Bit(error.what())));
         return command->troubleExit;
     }
 }
@@ -100,7 +100,7 @@ int main(int argc, char *argv[])
         return kelvane::cli::runProgram(args);
     } catch (const kelvane::FileError &error) {
         // Only the help text's own write gets here: stdout closed or full.
-        std::fprintf(stderr, "kelvane-cli: %s\n", qPrintable(error.message()));
+        kelvane::cli::printMessage(error.message());
         return kelvane::cli::ExitFileError;
     }
 }

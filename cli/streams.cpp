@@ -5,6 +5,8 @@
 #include "model/fileerror.h"
 #include "model/sugfile.h"
 
+#include <cstdio>
+
 #include <unistd.h>
 
 namespace kelvane::cli {
@@ -47,11 +49,12 @@ QString outputName(const QString &path)
     return isStdio(path) ? u"stdout"_s : path;
 }
 
-QByteArray readInput(const QString &path)
+QByteArray readInput(const QString &path, qint64 maxBytes)
 {
-    QByteArray bytes = readHead(path, MaxInputBytes + 1);
-    if (bytes.size() > MaxInputBytes)
-        throw FileError(inputName(path), u"larger than 16 MiB: no font file is that long"_s);
+    QByteArray bytes = readHead(path, maxBytes + 1);
+    if (bytes.size() > maxBytes)
+        throw FileError(inputName(path), u"larger than %1 MiB: no font file is that long"_s.arg(
+                                             maxBytes / (1024 * 1024)));
     return bytes;
 }
 
@@ -94,6 +97,11 @@ void saveFont(const QString &path, const FontDots &dots)
     PlainFont font;
     setFontDots(font.table(), dots);
     writeOutput(path, encodeSug(font.table()), OutputKind::Binary);
+}
+
+void printMessage(const QString &message)
+{
+    std::fprintf(stderr, "kelvane-cli: %s\n", qPrintable(message));
 }
 
 void refuseSameFile(const QString &output, const QStringList &inputs)

@@ -19,8 +19,8 @@ inline constexpr qint64 MaxInputBytes = 16 * 1024 * 1024;
 [[nodiscard]] QString inputName(const QString &path);
 [[nodiscard]] QString outputName(const QString &path);
 
-// The whole input, at most MaxInputBytes.
-[[nodiscard]] QByteArray readInput(const QString &path);
+// The whole input, at most maxBytes.
+[[nodiscard]] QByteArray readInput(const QString &path, qint64 maxBytes = MaxInputBytes);
 // A .SUG font: its first 1808 bytes decide, as in the editor.
 [[nodiscard]] FontDots loadFontDots(const QString &path);
 void loadFont(const FontTable &font, const QString &path);
@@ -37,6 +37,9 @@ enum class OutputKind
 void writeOutput(const QString &path, const QByteArray &bytes, OutputKind kind);
 void writeStdout(const QByteArray &bytes);
 void saveFont(const QString &path, const FontDots &dots);
+
+// "kelvane-cli: message" on stderr: every error and note the commands report.
+void printMessage(const QString &message);
 
 // UsageError when output is the same file as one of inputs ("-" never is).
 void refuseSameFile(const QString &output, const QStringList &inputs);

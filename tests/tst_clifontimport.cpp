@@ -174,6 +174,25 @@ private slots:
         QCOMPARE(fileBytes(path("kept.SUG")), Kept);
         QVERIFY(QFile::remove(path("huge.ttf")));
     }
+
+    // Standard input has the font size limit of a path, not the smaller one of other inputs.
+    void largeFontOnStdin()
+    {
+        QFile file(path("large.ttf"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(20) << 20)); // 20 MiB of zeros
+        file.close();
+        QProcess process;
+        process.setStandardInputFile(path("large.ttf"));
+        process.start(QStringLiteral(KELVANE_CLI_PATH), {"import-font", "-", path("kept.SUG")});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 "kelvane-cli: stdin: neither a BDF font nor one FreeType reads (PCF, FON/FNT, "
+                 "TrueType, OpenType)\n");
+        QCOMPARE(fileBytes(path("kept.SUG")), Kept);
+        QVERIFY(QFile::remove(path("large.ttf")));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliFontImport)
