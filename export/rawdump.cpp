@@ -1,5 +1,6 @@
 #include "export/rawdump.h"
 
+#include "export/digitforms.h"
 #include "model/packing.h"
 
 #include <bit>
@@ -12,11 +13,6 @@ constexpr int MinRowBytes = Glyph::Rows;
 constexpr int MinColumnBytes = Glyph::Columns;
 constexpr int MaxRecordBytes = 16;
 constexpr int MaxTopRow = 8;
-
-QString hexByte(quint8 value)
-{
-    return QString::number(value, 16).toUpper().rightJustified(2, u'0');
-}
 
 QString recordSizeProblem(const TableLayout &layout)
 {
@@ -216,7 +212,7 @@ FormatError outsideError(const Places &places, qsizetype index, int code, quint8
                                                   "--crop drops the dots outside the window");
     return places.error(index, QStringLiteral("glyph %1: byte 0x%2 lights dots outside the "
                                               "5 x 7 window: %3")
-                                   .arg(codeName(code), hexByte(value), fix));
+                                   .arg(codeName(code), hex2(value), fix));
 }
 
 Glyph::DotBits recordDots(QByteArrayView record, const TableLayout &layout, int code,
@@ -278,13 +274,10 @@ quint8 recordByte(const TableLayout &layout, const Glyph &glyph, int index)
 const QList<TablePreset> &tablePresets()
 {
     static const QList<TablePreset> presets = {
-        {"lcd", "character-LCD controller: rows, leftmost dot in bit 4, 8 bytes", RawLayout::Rows,
-         4, 8},
-        {"lcd-bit0", "the same with the leftmost dot in bit 0", RawLayout::Rows, 0, 8},
-        {"lcd-bit7", "the same with the leftmost dot in bit 7 (left-aligned)", RawLayout::Rows, 7,
-         8},
-        {"glcd", "graphics-library 5 x 7: columns, top dot in bit 0, 5 bytes", RawLayout::Columns,
-         0, 5},
+        {"lcd", RawLayout::Rows, 4, 8}, // character-LCD controller
+        {"lcd-bit0", RawLayout::Rows, 0, 8},
+        {"lcd-bit7", RawLayout::Rows, 7, 8}, // left-aligned
+        {"glcd", RawLayout::Columns, 0, 5},  // graphics-library 5 x 7
     };
     return presets;
 }

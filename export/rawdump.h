@@ -48,7 +48,6 @@ struct TableSpan
 struct TablePreset
 {
     const char *name;
-    const char *description;
     RawLayout layout;
     int firstBit;
     int bytesPerGlyph;

@@ -55,7 +55,6 @@ PrinterState printerState(const QString &printerName)
     const auto option = [&](const char *name) {
         return QByteArray(cups.getOption(name, dest->num_options, dest->options));
     };
-    state.known = true;
     state.acceptingJobs = option("printer-is-accepting-jobs") != "false";
     state.stopped = option("printer-state") == "5";
     cups.freeDests(1, dest);

@@ -7,7 +7,6 @@ namespace kelvane {
 // What the print system says of a printer before a job is sent to it.
 struct PrinterState
 {
-    bool known = false;        // the print system answered for this printer
     bool acceptingJobs = true; // false: a job sent now would be lost
     bool stopped = false;      // true: a job waits in the printer's queue until it is started
 };

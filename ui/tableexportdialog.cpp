@@ -67,8 +67,8 @@ void TableExportDialog::createControls()
     problemLine = new QLabel(this);
     problemLine->setWordWrap(true);
     buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    buttons->addButton(QStringLiteral("保存(&S)..."), QDialogButtonBox::AcceptRole)
-        ->setDefault(true);
+    saveButton = buttons->addButton(QStringLiteral("保存(&S)..."), QDialogButtonBox::AcceptRole);
+    saveButton->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -118,9 +118,7 @@ void TableExportDialog::update()
                  : QByteArray();
     preview->setPlainText(tablePreviewText(mBytes, tableForm(), PreviewLines));
     problemLine->setText(why);
-    for (QAbstractButton *button : buttons->buttons())
-        if (buttons->buttonRole(button) == QDialogButtonBox::AcceptRole)
-            button->setEnabled(why.isEmpty());
+    saveButton->setEnabled(why.isEmpty());
 }
 
 } // namespace kelvane

@@ -9,6 +9,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace kelvane {
 
@@ -32,6 +33,7 @@ public:
     QPlainTextEdit *preview;
     QLabel *problemLine;
     QDialogButtonBox *buttons;
+    QPushButton *saveButton;
 
 private:
     void createControls();
