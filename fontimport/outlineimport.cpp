@@ -132,10 +132,10 @@ int OutlineImporter::fittedWidth() const
     int width = mSize;
     mFaceSize = {};
     for (int wider = mSize + 1; wider <= mSize * 3 / 2; ++wider) {
+        if (FT_Set_Pixel_Sizes(mFace.face(), FT_UInt(wider), FT_UInt(mSize)) != 0)
+            return width;
         qsizetype tooWide = 0;
         for (const FT_UInt index : mCapitals) {
-            if (FT_Set_Pixel_Sizes(mFace.face(), FT_UInt(wider), FT_UInt(mSize)) != 0)
-                return width;
             const std::optional<InkDots> ink = mFace.render(index, mFlags);
             tooWide += ink && inkBox(*ink).width() > Glyph::Columns;
         }
@@ -183,7 +183,7 @@ void OutlineImporter::useHinting(Hinting hinting)
     mHinting = hinting;
     mFlags = loadFlags(hinting);
     mSize = mWidth = 0;
-    const int size = mOptions.pixelSize.value_or(fittedSize());
+    const int size = mOptions.pixelSize ? *mOptions.pixelSize : fittedSize();
     mSize = size;
     mWidth = fittedWidth();
 }
@@ -197,9 +197,15 @@ void OutlineImporter::chooseHinting()
         return useHinting(*mOptions.hinting);
     useHinting(Hinting::Native);
     const int nativeSize = mSize;
+    const int nativeWidth = mWidth;
     useHinting(Hinting::Auto);
-    if (nativeSize > mSize)
-        useHinting(Hinting::Native);
+    if (nativeSize <= mSize)
+        return;
+    // Native wins: its fitted size and width stand as found, without a second search.
+    mHinting = Hinting::Native;
+    mFlags = loadFlags(Hinting::Native);
+    mSize = nativeSize;
+    mWidth = nativeWidth;
 }
 
 ImportedDots OutlineImporter::import(const CodeGlyphs &glyphs)
