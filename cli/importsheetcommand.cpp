@@ -1,6 +1,5 @@
 #include "cli/command.h"
 #include "cli/commands.h"
-#include "cli/guisession.h"
 #include "cli/streams.h"
 #include "model/fileerror.h"
 #include "render/sheetimage.h"
@@ -76,7 +75,6 @@ QString misfit(const QImage &image, const SheetSource &source)
 int runImportSheet(const Invocation &invocation)
 {
     const SheetSource source = parseSource(invocation);
-    GuiSession session;
     const QImage image = readImage(source.imagePath);
     const std::optional<SheetLayout> layout = layoutOf(image, source);
     if (!layout)

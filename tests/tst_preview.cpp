@@ -130,6 +130,8 @@ private slots:
         QVERIFY(result.err.isEmpty());
         const QImage image(png);
         QCOMPARE(image.size(), QSize(2 * Margin + 3 * 6 - 1, 2 * Margin + 2 * 8 - 1) * scale);
+        QCOMPARE(image.dotsPerMeterX(), 3780); // 96 dpi, the same on any platform
+        QCOMPARE(image.dotsPerMeterY(), 3780);
         const LcdStyle colours = *lcdStyleNamed(style);
         const QList<QByteArray> lines = {"A\xDF ", "FAA"};
         for (int y = 0; y < image.height(); ++y)
