@@ -174,14 +174,6 @@ TableSpan spanOf(const TableLayout &layout, const Places &places)
     return partialSpan(layout, places);
 }
 
-// What one byte of a record gives: dots of the window, and lit bits outside it.
-struct ByteDots
-{
-    Glyph::DotBits dots = 0;
-    quint8 outside = 0;
-    bool belowOrAbove = false; // outside in rows, which --top-row could bring in
-};
-
 ByteDots rowRecordByte(const TableLayout &layout, int index, quint8 value)
 {
     const int indexy = index - layout.topRow;
@@ -218,12 +210,10 @@ FormatError outsideError(const Places &places, qsizetype index, int code, quint8
 Glyph::DotBits recordDots(QByteArrayView record, const TableLayout &layout, int code,
                           qsizetype start, const Places &places)
 {
-    const bool rows = layout.layout == RawLayout::Rows;
     Glyph::DotBits dots = 0;
     for (int index = 0; index < record.size(); ++index) {
         const quint8 value = quint8(record[index]);
-        const ByteDots part =
-            rows ? rowRecordByte(layout, index, value) : columnRecordByte(layout, index, value);
+        const ByteDots part = recordByteDots(layout, index, value);
         if (part.outside && !layout.crop)
             throw outsideError(places, start + index, code, value, part.belowOrAbove);
         dots |= part.dots;
@@ -270,6 +260,12 @@ quint8 recordByte(const TableLayout &layout, const Glyph &glyph, int index)
 }
 
 } // namespace
+
+ByteDots recordByteDots(const TableLayout &layout, int index, quint8 value)
+{
+    return layout.layout == RawLayout::Rows ? rowRecordByte(layout, index, value)
+                                            : columnRecordByte(layout, index, value);
+}
 
 const QList<TablePreset> &tablePresets()
 {

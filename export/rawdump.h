@@ -60,6 +60,16 @@ struct TablePreset
 // row; rows need 0 or 4..7"), empty when they do.
 [[nodiscard]] QString layoutProblem(const TableLayout &layout);
 
+// What byte index of a record gives: the dots of the window, and the lit bits outside it
+// (belowOrAbove: in rows that --top-row could bring in).
+struct ByteDots
+{
+    Glyph::DotBits dots = 0;
+    quint8 outside = 0;
+    bool belowOrAbove = false;
+};
+[[nodiscard]] ByteDots recordByteDots(const TableLayout &layout, int index, quint8 value);
+
 // The table's glyphs over the base font's: codes outside the table keep the base's dots.
 // lineOfNumber, when given, holds the line of each number of a source text table, so that
 // errors name lines instead of offsets. Every error says which option would fix it.

@@ -86,22 +86,9 @@ DotBits candidateDots(QByteArrayView record, const TableLayout &layout, bool &ou
 {
     DotBits dots = 0;
     for (int index = 0; index < record.size(); ++index) {
-        const quint8 value = quint8(record[index]);
-        if (layout.layout == RawLayout::Rows) {
-            const int y = index - layout.topRow;
-            const quint8 row = dotsOfByte(value, layout.firstBit);
-            const bool inside = y >= 0 && y < Glyph::Rows;
-            outside |=
-                !inside ? value != 0 : (row >> Glyph::Columns) || strayBits(value, layout.firstBit);
-            if (inside)
-                dots |= rowDots(row, quint8(y));
-        } else if (index < Glyph::Columns) {
-            const quint8 column = dotsOfByte(value, layout.firstBit);
-            outside |= strayBits(value, layout.firstBit) || (column & ~(0x7F << layout.topRow));
-            dots |= columnDots(quint8(column >> layout.topRow), quint8(index));
-        } else {
-            outside |= value != 0;
-        }
+        const ByteDots part = recordByteDots(layout, index, quint8(record[index]));
+        outside |= part.outside != 0;
+        dots |= part.dots;
     }
     return dots;
 }
