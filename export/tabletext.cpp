@@ -139,7 +139,12 @@ TableNumbersReading tableNumbers(QByteArrayView input, const QString &arrayName)
 FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout, const FontDots &base,
                              const QString &arrayName)
 {
-    const TableNumbersReading reading = tableNumbers(input, arrayName);
+    return decodeTableNumbers(tableNumbers(input, arrayName), layout, base);
+}
+
+FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLayout &layout,
+                               const FontDots &base)
+{
     if (!reading.numbers)
         return {std::nullopt, reading.error};
     const TableNumbers &numbers = *reading.numbers;

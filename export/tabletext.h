@@ -48,6 +48,9 @@ struct TableNumbersReading
 // A table in either form over base: what import-raw reads.
 [[nodiscard]] FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout,
                                            const FontDots &base, const QString &arrayName = {});
+// The same from numbers already read, for a caller that decodes them in several layouts.
+[[nodiscard]] FontReading decodeTableNumbers(const TableNumbersReading &reading,
+                                             const TableLayout &layout, const FontDots &base);
 
 // A C identifier: a letter or '_', then letters, digits and '_'.
 [[nodiscard]] bool isIdentifier(QStringView name);

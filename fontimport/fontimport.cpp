@@ -48,12 +48,17 @@ void checkOptions(const FontImportOptions &options)
 
 } // namespace
 
+FontFile readFont(const QString &fileOrPattern)
+{
+    const FontLocation location = locateFont(fileOrPattern);
+    return FontFile{readFontFile(location.path), location.path, location.faceIndex};
+}
+
 FontImportResult importFont(const QString &fileOrPattern, const FontImportOptions &options)
 {
-    checkOptions(options);
-    const FontLocation location = locateFont(fileOrPattern);
-    const QByteArray bytes = readFontFile(location.path);
-    return importFontBytes(bytes, location.path, options, location.faceIndex);
+    checkOptions(options); // before the search and the read
+    const FontFile font = readFont(fileOrPattern);
+    return importFontBytes(font.bytes, font.path, options, font.faceIndex);
 }
 
 FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,

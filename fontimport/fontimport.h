@@ -3,6 +3,7 @@
 #include "fontimport/codepage.h"
 #include "model/fontreading.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
@@ -59,6 +60,16 @@ constexpr qint64 MaxFontFileBytes = 64 * 1024 * 1024;
 // import leaves unlit are listed in the result. Throws FileError with one reason.
 [[nodiscard]] FontImportResult importFont(const QString &fileOrPattern,
                                           const FontImportOptions &options);
+
+// A font file found (by path or fontconfig pattern, as importFont finds it) and read once,
+// for a caller that imports it with one set of options after another.
+struct FontFile
+{
+    QByteArray bytes;
+    QString path;
+    int faceIndex = 0;
+};
+[[nodiscard]] FontFile readFont(const QString &fileOrPattern);
 
 // The same for the bytes of a font; path only names it in errors. faceIndex picks a font of
 // a collection.

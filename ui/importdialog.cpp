@@ -56,12 +56,14 @@ bool importsAsFont(const QString &path)
 }
 
 ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget *parent)
-    : QDialog(parent), mPath(path), mCurrent(current), mImported(current)
+    : QDialog(parent), mCurrent(current), mImported(current)
 {
     setWindowTitle(QStringLiteral("インポート: %1").arg(QFileInfo(path).fileName()));
     if (importsAsFont(path)) {
         // The options' first values are the defaults: this is the first preview.
-        const FontImportResult first = importFont(path, {}); // throws when unreadable
+        mFont = readFont(path); // throws when unreadable
+        const FontImportResult first =
+            importFontBytes(mFont.bytes, mFont.path, {}, mFont.faceIndex);
         layOut(createFontOptions(first.fromStrike));
         showFont(first);
         return;
@@ -167,9 +169,9 @@ void ImportDialog::layOut(QWidget *options)
 // none leaves the options as they are, for the user to set.
 void ImportDialog::identify()
 {
-    const TableNumbersReading reading = tableNumbers(mBytes, arrayEdit->text());
-    mCandidates = reading.numbers ? identifyTable(reading.numbers->values, referenceFont())
-                                  : QList<TableCandidate>{};
+    mNumbers = tableNumbers(mBytes, arrayEdit->text());
+    mCandidates = mNumbers.numbers ? identifyTable(mNumbers.numbers->values, referenceFont())
+                                   : QList<TableCandidate>{};
     mCandidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
     candidateList->clear();
     for (qsizetype i = 0; i < mCandidates.size(); ++i)
@@ -193,12 +195,11 @@ void ImportDialog::pickCandidate(int row)
 void ImportDialog::updateTable()
 {
     const TableLayout layout = layoutBox->tableLayout();
-    const FontReading reading = decodeTableInput(mBytes, layout, mCurrent, arrayEdit->text());
+    const FontReading reading = decodeTableNumbers(mNumbers, layout, mCurrent);
     QString loss;
     if (reading.dots) {
-        const TableNumbersReading numbers = tableNumbers(mBytes, arrayEdit->text());
         loss = QStringLiteral("切り捨てる点: %1 個、点灯しないコード: %2 個")
-                   .arg(droppedDots(numbers.numbers->values, layout, *reading.dots))
+                   .arg(droppedDots(mNumbers.numbers->values, layout, *reading.dots))
                    .arg(unlitCodes(*reading.dots));
     }
     showReading(reading, loss);
@@ -223,7 +224,7 @@ FontImportOptions ImportDialog::fontOptions() const
 void ImportDialog::updateFont()
 {
     try {
-        showFont(importFont(mPath, fontOptions()));
+        showFont(importFontBytes(mFont.bytes, mFont.path, fontOptions(), mFont.faceIndex));
     } catch (const FileError &error) {
         showReading(FontReading{std::nullopt, {error.path(), error.reason()}}, {});
     }

@@ -65,8 +65,9 @@ private:
     FontImportOptions fontOptions() const;
     void showReading(const FontReading &reading, const QString &loss);
 
-    QString mPath;
+    FontFile mFont; // read once; each option change imports it again
     QByteArray mBytes;
+    TableNumbersReading mNumbers; // of the array named, read again only when the name changes
     FontDots mCurrent;
     FontDots mImported;
     QList<TableCandidate> mCandidates;
