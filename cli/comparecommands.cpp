@@ -3,6 +3,7 @@
 #include "cli/streams.h"
 #include "export/sourcereaders.h"
 #include "model/fileerror.h"
+#include "model/textform.h"
 
 namespace kelvane::cli {
 
@@ -19,22 +20,18 @@ QList<int> differingCodes(const FontDots &a, const FontDots &b)
     return codes;
 }
 
-QByteArray rowText(Glyph::DotBits dots, quint8 indexy)
-{
-    QByteArray row;
-    for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
-        row += dots & Glyph::dotBit(indexx, indexy) ? '#' : '.';
-    return row;
-}
-
 //   0x41
 //   .###. | .#.#.
 //   ...
 QByteArray sideBySide(int code, Glyph::DotBits left, Glyph::DotBits right)
 {
     QByteArray text = codeName(code).toLatin1() + '\n';
-    for (quint8 indexy = 0; indexy < Glyph::Rows; ++indexy)
-        text += rowText(left, indexy) + " | " + rowText(right, indexy) + '\n';
+    for (quint8 indexy = 0; indexy < Glyph::Rows; ++indexy) {
+        appendRowArt(text, left, indexy);
+        text += " | ";
+        appendRowArt(text, right, indexy);
+        text += '\n';
+    }
     return text;
 }
 

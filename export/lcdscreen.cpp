@@ -1,5 +1,7 @@
 #include "export/lcdscreen.h"
 
+#include "model/textform.h"
+
 #include <QRegularExpression>
 
 namespace kelvane {
@@ -31,12 +33,6 @@ std::pair<char, int> escapeAt(const QByteArray &text, qsizetype i)
             return {char(high * 16 + low), 4};
     }
     return {0, 0};
-}
-
-void appendGlyphRow(QByteArray &out, const Glyph &glyph, quint8 indexy)
-{
-    for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
-        out += glyph.GetDot(indexx, indexy) ? '#' : '.';
 }
 
 } // namespace
@@ -93,7 +89,7 @@ QByteArray screenToText(const FontTable &font, const QList<QByteArray> &screen)
             for (qsizetype column = 0; column < screen[row].size(); ++column) {
                 if (column > 0)
                     out += ' ';
-                appendGlyphRow(out, font.glyph(quint8(screen[row][column])), indexy);
+                appendRowArt(out, font.glyph(quint8(screen[row][column])).dots(), indexy);
             }
             out += '\n';
         }

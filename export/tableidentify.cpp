@@ -1,6 +1,7 @@
 #include "export/tableidentify.h"
 
 #include "model/packing.h"
+#include "model/textform.h"
 
 #include <algorithm>
 #include <array>
@@ -237,8 +238,7 @@ QByteArray glyphPreview(const FontDots &dots, const QList<int> &codes)
         for (qsizetype i = 0; i < codes.size(); ++i) {
             if (i > 0)
                 art += ' ';
-            for (quint8 x = 0; x < Glyph::Columns; ++x)
-                art += dots[codes[i]] & Glyph::dotBit(x, y) ? '#' : '.';
+            appendRowArt(art, dots[codes[i]], y);
         }
         art += '\n';
     }

@@ -13,4 +13,7 @@ namespace kelvane {
 //   #....
 [[nodiscard]] QByteArray fontToText(const FontTable &font);
 
+// Appends dot row indexy as that form writes it: "#...#".
+void appendRowArt(QByteArray &out, Glyph::DotBits dots, quint8 indexy);
+
 } // namespace kelvane
