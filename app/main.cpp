@@ -3,9 +3,49 @@
 #include "ui/translation.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+// --help and --version answer on the terminal before any window system is asked for, so that
+// they work without a display; any other argument is the editor's.
+std::optional<int> answerOnTerminal(int argc, char *argv[])
+{
+    const QCoreApplication core(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("5x7 ドットマトリクス文字 LCD の 256 文字のフォントを編集します。"));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FONT.SUG"),
+                                 QStringLiteral("起動時に開くフォント (省略できます)"),
+                                 QStringLiteral("[FONT.SUG]"));
+    (void)parser.parse(QCoreApplication::arguments()); // the window system's options are not ours
+    QString text;
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+        text = parser.helpText();
+    else if (parser.isSet(version))
+        text = QStringLiteral("kelvane %1\n").arg(QCoreApplication::applicationVersion());
+    else
+        return std::nullopt;
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written =
+        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+        std::fflush(stdout) == 0;
+    return written ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> answered = answerOnTerminal(argc, argv))
+        return *answered;
     QApplication app(argc, argv);
     kelvane::installJapaneseQtTranslation(app);
     kelvane::installFontSubstitutions();

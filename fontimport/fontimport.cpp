@@ -11,6 +11,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace kelvane {
@@ -83,6 +84,21 @@ FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
                             strike,
                             imported.pixelSize,
                             imported.hinting};
+}
+
+FontKind fontKind(const FontFile &font)
+{
+    if (isBdf(font.bytes))
+        return FontKind{true, true, {}};
+    if (font.bytes.isEmpty())
+        throw FileError(font.path, QStringLiteral("the file is empty"));
+    const FreeTypeFace face(font.bytes, font.faceIndex, font.path);
+    FontKind kind;
+    kind.bitmap = !FT_IS_SCALABLE(face.face());
+    for (int i = 0; kind.bitmap && i < face.face()->num_fixed_sizes; ++i)
+        kind.strikeHeights << face.face()->available_sizes[i].height;
+    std::sort(kind.strikeHeights.begin(), kind.strikeHeights.end());
+    return kind;
 }
 
 FontDots importedOver(const FontImportResult &result, const FontDots &base)

@@ -76,6 +76,15 @@ struct FontFile
 [[nodiscard]] FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
                                                const FontImportOptions &options, int faceIndex = 0);
 
+// What a font offers before an import: a bitmap font's strikes, a BDF font's own codes.
+struct FontKind
+{
+    bool bitmap = false;
+    bool bdf = false;         // codes are its ENCODING values; one strike, no top row to choose
+    QList<int> strikeHeights; // pixel heights, ascending (none for BDF and outline fonts)
+};
+[[nodiscard]] FontKind fontKind(const FontFile &font);
+
 // The import over base: the codes the import left unlit for want of a character or a glyph
 // keep base's dots, as an import into an existing font does.
 [[nodiscard]] FontDots importedOver(const FontImportResult &result, const FontDots &base);

@@ -89,4 +89,20 @@ FontLocation locateFont(const QString &fileOrPattern)
     return matchedLocation(fileOrPattern, match.get());
 }
 
+QStringList fontFamilies()
+{
+    Pattern any(FcPatternCreate());
+    std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FAMILY, nullptr), &FcObjectSetDestroy);
+    std::unique_ptr<FcFontSet, decltype(&FcFontSetDestroy)> fonts(
+        FcFontList(nullptr, any.get(), objects.get()), &FcFontSetDestroy);
+    QStringList families;
+    for (int i = 0; fonts && i < fonts->nfont; ++i)
+        families << stringsOf(fonts->fonts[i], FC_FAMILY).value(0);
+    families.removeAll(QString());
+    families.sort(Qt::CaseInsensitive);
+    families.removeDuplicates();
+    return families;
+}
+
 } // namespace kelvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace kelvane {
 
@@ -15,5 +16,8 @@ struct FontLocation
 // answers with is not the one asked for (a generic family aside), that is a FileError naming
 // both.
 [[nodiscard]] FontLocation locateFont(const QString &fileOrPattern);
+
+// The families fontconfig knows, sorted, each once: what a font can be named by.
+[[nodiscard]] QStringList fontFamilies();
 
 } // namespace kelvane

@@ -12,6 +12,8 @@ constexpr int Line = 1;
 
 const QColor MarkColor(255, 224, 128);
 const QColor LineColor(192, 192, 192);
+const QColor KeptColor(214, 226, 240);
+const QColor KeptDotColor(96, 96, 96);
 
 int cellWidth(int dotPixels)
 {
@@ -23,14 +25,14 @@ int cellHeight(int dotPixels)
     return Glyph::Rows * (dotPixels + 1) - 1 + 2 * Padding + Line;
 }
 
-void drawDots(QPainter &canvas, Glyph::DotBits dots, QPoint origin, int dotPixels)
+void drawDots(QPainter &canvas, Glyph::DotBits dots, QPoint origin, int dotPixels,
+              const QColor &color)
 {
     for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
         for (quint8 indexy = 0; indexy < Glyph::Rows; ++indexy)
             if (dots & Glyph::dotBit(indexx, indexy))
                 canvas.fillRect(origin.x() + indexx * (dotPixels + 1),
-                                origin.y() + indexy * (dotPixels + 1), dotPixels, dotPixels,
-                                Qt::black);
+                                origin.y() + indexy * (dotPixels + 1), dotPixels, dotPixels, color);
 }
 
 } // namespace
@@ -50,13 +52,21 @@ QRect fontPreviewCell(int code, int dotPixels)
 
 QImage drawFontPreview(const FontDots &dots, const CodeMarks &marks, int dotPixels)
 {
+    return drawFontPreview(dots, marks, CodeMarks(), dotPixels);
+}
+
+QImage drawFontPreview(const FontDots &dots, const CodeMarks &marks, const CodeMarks &kept,
+                       int dotPixels)
+{
     QImage image(fontPreviewSize(dotPixels), QImage::Format_RGB32);
     image.fill(LineColor);
     QPainter canvas(&image);
     for (int code = 0; code < GlyphCount; ++code) {
         const QRect cell = fontPreviewCell(code, dotPixels);
-        canvas.fillRect(cell, marks[code] ? MarkColor : QColor(Qt::white));
-        drawDots(canvas, dots[code], cell.topLeft() + QPoint(Padding, Padding), dotPixels);
+        const QColor back = kept[code] ? KeptColor : marks[code] ? MarkColor : QColor(Qt::white);
+        canvas.fillRect(cell, back);
+        drawDots(canvas, dots[code], cell.topLeft() + QPoint(Padding, Padding), dotPixels,
+                 kept[code] ? KeptDotColor : QColor(Qt::black));
     }
     return image;
 }

@@ -18,6 +18,10 @@ using CodeMarks = std::bitset<GlyphCount>;
 [[nodiscard]] QRect fontPreviewCell(int code, int dotPixels);
 [[nodiscard]] QImage drawFontPreview(const FontDots &dots, const CodeMarks &marks,
                                      int dotPixels = 2);
+// The same with a third look: kept codes (an import that leaves the current glyph, for want of
+// it in the source) on a cool tint, their dots grey.
+[[nodiscard]] QImage drawFontPreview(const FontDots &dots, const CodeMarks &marks,
+                                     const CodeMarks &kept, int dotPixels);
 
 // The codes whose dots differ between two fonts.
 [[nodiscard]] CodeMarks changedCodes(const FontDots &before, const FontDots &after);

@@ -2,14 +2,17 @@
 #include "export/referencefont.h"
 #include "export/tabletext.h"
 #include "fontimport/fontimport.h"
+#include "model/fileerror.h"
 #include "model/sugfile.h"
 #include "render/fontpreview.h"
 #include "tests/support/clirun.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
+#include "ui/fontpreviewview.h"
 #include "ui/importdialog.h"
 #include "ui/mainform.h"
+#include "ui/messagewording.h"
 #include "ui/tableexportdialog.h"
 #include "ui/tablelayoutbox.h"
 
@@ -22,11 +25,14 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUndoStack>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -93,6 +99,35 @@ void pressReturn(QDialog *dialog)
 {
     QVERIFY(qobject_cast<ImportDialog *>(dialog));
     QTest::keyClick(dialog, Qt::Key_Return);
+}
+
+const QString XMisc = QStringLiteral("/usr/share/fonts/X11/misc/");
+
+// 8 rows (ascent 7, descent 1): the comma's tail lies in the row below the 5 x 7 cell.
+// clang-format off
+const char EightRowBdf[] =
+    "STARTFONT 2.1\nFONT -Test-Eight-Medium-R-Normal--8-80-75-75-C-50-ISO8859-1\n"
+    "SIZE 8 75 75\nFONTBOUNDINGBOX 5 8 0 -1\n"
+    "STARTPROPERTIES 2\nFONT_ASCENT 7\nFONT_DESCENT 1\nENDPROPERTIES\nCHARS 2\n"
+    "STARTCHAR A\nENCODING 65\nSWIDTH 600 0\nDWIDTH 5 0\nBBX 5 7 0 0\nBITMAP\n"
+    "70\n88\n88\nF8\n88\n88\n88\nENDCHAR\n"
+    "STARTCHAR comma\nENCODING 44\nSWIDTH 600 0\nDWIDTH 5 0\nBBX 2 3 1 -1\nBITMAP\n"
+    "C0\n40\n80\nENDCHAR\nENDFONT\n";
+// clang-format on
+
+// Two arrays, so that a name must be chosen.
+QByteArray twoArrays(const QByteArray &first, const QByteArray &second)
+{
+    return first + "\n" + second;
+}
+
+FontImportOptions cropped(int topRow = 0, std::optional<int> strike = {})
+{
+    FontImportOptions options;
+    options.crop = true;
+    options.topRow = topRow;
+    options.strikeHeight = strike;
+    return options;
 }
 
 } // namespace
@@ -270,8 +305,10 @@ private slots:
         window.show();
         importThrough(window, QStringLiteral(KELVANE_TEST_DATA "/small.bdf"), [](QDialog *dialog) {
             auto *import = qobject_cast<ImportDialog *>(dialog);
-            QVERIFY(import && import->strikeSize && import->charsetChoice);
-            QVERIFY(!import->pixelSize);
+            QVERIFY(import && import->cropBox && import->charsetChoice);
+            QVERIFY(!import->charsetChoice->isEnabled()); // a BDF font gives its own codes
+            QVERIFY(!import->charsetChoice->toolTip().isEmpty());
+            QVERIFY(!import->pixelSize && !import->strikeChoice);
             pressReturn(dialog);
         });
         Glyph letterA;
@@ -332,7 +369,9 @@ private slots:
         importThrough(window, path, [&](QDialog *dialog) {
             auto *import = qobject_cast<ImportDialog *>(dialog);
             QVERIFY(import);
-            QCOMPARE(import->candidateList->count(), 0);
+            QCOMPARE(import->candidateList->count(), 1); // why there is none
+            QCOMPARE(import->candidateList->item(0)->flags(), Qt::NoItemFlags);
+            QVERIFY(import->candidateList->item(0)->text().startsWith("候補なし"));
             reason = import->lossLine->text();
             QTest::keyClick(dialog, Qt::Key_Return);
             stayedOpen = dialog->isVisible();
@@ -341,6 +380,244 @@ private slots:
         QVERIFY2(reason.startsWith("offset "), qPrintable(reason));
         QVERIFY(stayedOpen);
         QCOMPARE(window.undoStack()->count(), 0);
+    }
+
+    // A bitmap font that the defaults can't import opens with the choice that can, so that
+    // Return imports it; the message line names what stood in the way in the dialog's words.
+    void bitmapFontOpensWithItsFix_data()
+    {
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<int>("strike"); // expected choice, 0 for 自動
+        QTest::addColumn<int>("topRow"); // set in the dialog before Return
+        QTest::newRow("5x8 PCF") << XMisc + "5x8.pcf.gz" << 0 << 0;
+        QTest::newRow("5x8 PCF, top row 1") << XMisc + "5x8.pcf.gz" << 0 << 1;
+        QTest::newRow("6x10 PCF, its one strike") << XMisc + "6x10.pcf.gz" << 10 << 0;
+    }
+
+    void bitmapFontOpensWithItsFix()
+    {
+        QFETCH(QString, font);
+        QFETCH(int, strike);
+        QFETCH(int, topRow);
+        if (!QFile::exists(font))
+            QFAIL("xfonts-base is not installed");
+        TMainForm window;
+        window.show();
+        const FontDots before = fontDots(window.fontTable());
+        QString uncropped;
+        importThrough(window, font, [&](QDialog *dialog) {
+            auto *import = qobject_cast<ImportDialog *>(dialog);
+            QVERIFY(import && import->strikeChoice && import->topRow && import->cropBox);
+            QVERIFY(import->cropBox->isChecked());
+            QCOMPARE(import->strikeChoice->currentData().toInt(), strike);
+            QVERIFY(import->buttons->button(QDialogButtonBox::Ok)->isEnabled());
+            import->cropBox->setChecked(false);
+            uncropped = import->lossLine->text();
+            import->cropBox->setChecked(true);
+            if (topRow) {
+                import->topRow->setFocus();
+                import->topRow->selectAll();
+                QTest::keyClicks(import->topRow, QString::number(topRow));
+                QTest::keyClick(import->topRow, Qt::Key_Return); // applies, stays open
+                QVERIFY(dialog->isVisible());
+            }
+            pressReturn(dialog);
+        });
+        QVERIFY2(uncropped.contains("「5 x 7 の外の点を切り捨てる」"), qPrintable(uncropped));
+        QVERIFY2(!uncropped.contains("--"), qPrintable(uncropped));
+        const FontImportResult expected =
+            importFont(font, cropped(topRow, strike ? std::optional(strike) : std::nullopt));
+        const FontDots imported = importedOver(expected, before);
+        for (const int code : {int('A'), int('g'), int(','), 0xE9})
+            QCOMPARE(art(window, code), art(imported[code]));
+        QCOMPARE(window.undoStack()->count(), 1);
+        window.EditUndoItem->trigger();
+        QVERIFY(fontDots(window.fontTable()) == before);
+    }
+
+    void eightRowBdfThroughTheDialog()
+    {
+        const QString path = mDir.filePath("eight.bdf");
+        QVERIFY(writeBytes(path, EightRowBdf));
+        TMainForm window;
+        window.show();
+        importThrough(window, path, [](QDialog *dialog) {
+            auto *import = qobject_cast<ImportDialog *>(dialog);
+            QVERIFY(import && import->cropBox && import->cropBox->isChecked());
+            QVERIFY(!import->strikeChoice && !import->topRow); // one strike, ascent on top
+            pressReturn(dialog);
+        });
+        // clang-format off
+        QCOMPARE(art(window, ','), QString(".....\n"
+                                           ".....\n"
+                                           ".....\n"
+                                           ".....\n"
+                                           ".....\n"
+                                           ".##..\n"
+                                           "..#..\n"));
+        // clang-format on
+        Glyph letterA;
+        drawGlyph(letterA, LetterA);
+        QCOMPARE(art(window, 'A'), glyphToArt(letterA));
+    }
+
+    // Return in a field applies it and redraws; only a Return on an up-to-date preview accepts.
+    void returnInAFieldOnlyApplies_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("typed"); // each followed by Return
+        QTest::newRow("array name") << "array" << QStringList{"font5x7"};
+        QTest::newRow("header spin box") << "header" << QStringList{"3", "0"};
+    }
+
+    void returnInAFieldOnlyApplies()
+    {
+        QFETCH(QString, field);
+        QFETCH(QStringList, typed);
+        const QString path = mDir.filePath("two.c");
+        PlainFont other;
+        QVERIFY(writeBytes(path, twoArrays(classicTable(TableForm::C),
+                                           encodeTableText(other.table(), classicLayout(),
+                                                           TableForm::C, "other"))));
+        ImportDialog dialog(path, FontDots{});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        if (field == "header")
+            dialog.arrayEdit->setText("font5x7");
+        QWidget *edit =
+            field == "array" ? static_cast<QWidget *>(dialog.arrayEdit) : dialog.layoutBox->header;
+        edit->setFocus();
+        for (const QString &text : typed) {
+            if (field == "header")
+                dialog.layoutBox->header->selectAll();
+            QTest::keyClicks(edit, text);
+            const quint64 redraws = dialog.redraws();
+            QTest::keyClick(edit, Qt::Key_Return);
+            QVERIFY2(dialog.isVisible() && dialog.result() == 0, qPrintable(text));
+            QVERIFY2(dialog.redraws() > redraws, qPrintable(text));
+        }
+        QTest::keyClick(edit, Qt::Key_Return); // the preview shows it all now
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(art(dialog.importedDots()['F']), art(classicFont()['F']));
+    }
+
+    // Any row applies when clicked, the one already chosen too.
+    void candidateClickedTwice()
+    {
+        ImportDialog dialog(tableFile(TableForm::Binary), FontDots{});
+        dialog.show();
+        QVERIFY(dialog.candidateList->count() >= 1);
+        const QString row = dialog.candidateList->item(0)->text();
+        QVERIFY2(row.startsWith("一致 ") && row.contains("列ごと") && !row.contains("--"),
+                 qPrintable(row));
+        const TableLayout chosen = dialog.layoutBox->tableLayout();
+        const FontDots chosenDots = dialog.importedDots();
+        for (int click = 0; click < 2; ++click) {
+            dialog.layoutBox->firstBit->setValue(7);
+            QVERIFY(dialog.layoutBox->tableLayout().firstBit != chosen.firstBit);
+            const QRect at = dialog.candidateList->visualItemRect(dialog.candidateList->item(0));
+            QTest::mouseClick(dialog.candidateList->viewport(), Qt::LeftButton, {}, at.center());
+            QCOMPARE(dialog.layoutBox->tableLayout().firstBit, chosen.firstBit);
+            QVERIFY(dialog.importedDots() == chosenDots);
+        }
+    }
+
+    void oddInputs_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty table") << "empty.bin" << qint64(0) << "ファイルが空です";
+        QTest::newRow("empty font") << "empty.pcf" << qint64(0) << "ファイルが空です";
+        QTest::newRow("20 MB table")
+            << "big.bin" << qint64(20'000'000) << "ファイルが大きすぎます: 20,000,000 バイト";
+        QTest::newRow("missing font")
+            << "gone.ttf" << qint64(-1) << "という名前のフォントもありません";
+    }
+
+    // Told in the error box, in Japanese, and nothing changes.
+    void oddInputs()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        const QString path = mDir.filePath(name);
+        if (size >= 0) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+        }
+        TMainForm window;
+        window.show();
+        QString reported;
+        importThrough(window, path, [&](QDialog *dialog) {
+            auto *box = qobject_cast<QMessageBox *>(dialog);
+            QVERIFY(box);
+            reported = box->text();
+            box->accept();
+        });
+        QVERIFY2(reported.contains(message), qPrintable(reported));
+        QCOMPARE(window.undoStack()->count(), 0);
+    }
+
+    void systemErrorsInJapanese()
+    {
+        QCOMPARE(japaneseMessage(FileError::fromErrno("/x/y", ENOENT)),
+                 QString("/x/y: ファイルまたはフォルダがありません"));
+        QCOMPARE(japaneseReason("Not a regular file"), QString("通常のファイルではありません"));
+        QCOMPARE(japaneseReason("something new"), QString("something new"));
+    }
+
+    // The preview grows with the dialog, names the codes and tells them apart by pointer.
+    void previewGrowsAndNamesCodes()
+    {
+        FontDots current = classicFont();
+        current['F'] = 0;
+        ImportDialog dialog(tableFile(TableForm::Binary), current);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const int small = dialog.previewView->dotPixels();
+        dialog.resize(dialog.size() + QSize(400, 400));
+        QTRY_VERIFY(dialog.previewView->dotPixels() > small);
+        const QRect f = dialog.previewView->cellRect('F');
+        QCOMPARE(dialog.previewView->codeAt(f.center()), int('F'));
+        QCOMPARE(dialog.previewView->codeDescription('F'), QString("0x46: 変わる"));
+        QCOMPARE(dialog.previewView->codeDescription('G'), QString("0x47: 変わらない"));
+        QCOMPARE(dialog.previewView->codeDescription(0x05),
+                 QString("0x05: ソースにないため、いまの字形のまま"));
+        const QImage shown = dialog.previewView->grab().toImage();
+        const QColor changed = shown.pixelColor(f.topLeft() + QPoint(1, 1));
+        const QColor same = shown.pixelColor(dialog.previewView->cellRect('G').topLeft());
+        const QColor kept = shown.pixelColor(dialog.previewView->cellRect(0x05).topLeft());
+        QVERIFY(changed != same && kept != same && kept != changed);
+    }
+
+    void editorHelpAndVersion_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("--help") << "--help"
+                                << "Usage: ";
+        QTest::newRow("--version") << "--version"
+                                   << "kelvane " KELVANE_VERSION "\n";
+    }
+
+    // They print and exit, display or not, and open no window.
+    void editorHelpAndVersion()
+    {
+        QFETCH(QString, argument);
+        QFETCH(QString, start);
+        QProcess editor;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        editor.setProcessEnvironment(environment);
+        editor.start(KELVANE_EDITOR_PATH, {argument});
+        QVERIFY(editor.waitForFinished(10000));
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(editor.readAllStandardOutput());
+        QVERIFY2(out.startsWith(start), qPrintable(out));
+        QVERIFY(editor.readAllStandardError().isEmpty());
     }
 
     // Tab reaches every control, and every label names its control's access key.

@@ -1,6 +1,7 @@
 #include "ui/errorreport.h"
 
 #include "model/fileerror.h"
+#include "ui/messagewording.h"
 
 #include <QMessageBox>
 
@@ -15,7 +16,7 @@ void reportErrors(QWidget *parent, const std::function<void()> &command)
         command();
         return;
     } catch (const FileError &error) {
-        message = error.message();
+        message = japaneseMessage(error);
     } catch (const std::exception &error) {
         message = QString::fromLocal8Bit(error.what());
     }

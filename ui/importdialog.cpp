@@ -5,43 +5,139 @@
 #include "export/tableidentify.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
+#include "ui/fontpreviewview.h"
+#include "ui/messagewording.h"
 #include "ui/tablelayoutbox.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace kelvane {
 
 namespace {
 
-// Far above any table or font of 256 glyphs; a wrong choice does not fill the memory.
-constexpr qint64 MaxImportBytes = 16 * 1024 * 1024;
 constexpr int PreviewDotPixels = 2;
+constexpr int MessageLines = 3;
 
 // The last suffix decides; a compressed PCF is told by the two before it.
 const QStringList FontSuffixes{QStringLiteral("bdf"), QStringLiteral("pcf"), QStringLiteral("fon"),
                                QStringLiteral("fnt"), QStringLiteral("ttf"), QStringLiteral("otf"),
                                QStringLiteral("ttc")};
 
+const QString AutoText = QStringLiteral("自動");
+
 int unlitCodes(const FontDots &dots)
 {
     return int(std::count(dots.begin(), dots.end(), Glyph::DotBits(0)));
 }
 
-QSpinBox *autoSpinBox(QWidget *parent, int maximum)
+QSpinBox *spinBox(QWidget *parent, int minimum, int maximum)
 {
     auto *box = new QSpinBox(parent);
-    box->setRange(0, maximum);
-    box->setSpecialValueText(QStringLiteral("自動"));
+    box->setRange(minimum, maximum);
     return box;
+}
+
+QSpinBox *autoSpinBox(QWidget *parent, int maximum)
+{
+    QSpinBox *box = spinBox(parent, 0, maximum);
+    box->setSpecialValueText(AutoText);
+    return box;
+}
+
+// A table is read whole, so its size is checked first and told as it is.
+QByteArray readTableFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > MaxImportBytes)
+        throw FileError(path, QStringLiteral("ファイルが大きすぎます: %1 バイト (上限 %2 MiB)")
+                                  .arg(QLocale().toString(info.size()))
+                                  .arg(MaxImportBytes / (1024 * 1024)));
+    QByteArray bytes = readRegularFile(path, MaxImportBytes);
+    if (bytes.isEmpty())
+        throw FileError(path, QStringLiteral("ファイルが空です"));
+    return bytes;
+}
+
+// How far a strike's height is from the 7 or 8 rows that fill the cell.
+int strikeDistance(int height)
+{
+    return height < Glyph::Rows ? Glyph::Rows - height : std::max(0, height - Glyph::Rows - 1);
+}
+
+// The choices that can make a bitmap font importable, the least change first: as it is, cropped,
+// then each strike from the nearest to 7 or 8 rows, as it is and cropped.
+QList<FontImportOptions> fixingChoices(const FontKind &kind)
+{
+    QList<FontImportOptions> choices{FontImportOptions{}};
+    if (!kind.bitmap)
+        return choices;
+    choices.append(FontImportOptions{});
+    choices.back().crop = true;
+    QList<int> strikes = kind.strikeHeights;
+    std::stable_sort(strikes.begin(), strikes.end(),
+                     [](int a, int b) { return strikeDistance(a) < strikeDistance(b); });
+    for (const int height : strikes)
+        for (const bool crop : {false, true}) {
+            choices.append(FontImportOptions{});
+            choices.back().strikeHeight = height;
+            choices.back().crop = crop;
+        }
+    return choices;
+}
+
+QString candidateText(const TableCandidate &candidate)
+{
+    const TableLayout &layout = candidate.layout;
+    QStringList parts{layout.layout == RawLayout::Columns ? QStringLiteral("列ごと")
+                                                          : QStringLiteral("行ごと"),
+                      QStringLiteral("先頭ビット %1").arg(layout.firstBit),
+                      QStringLiteral("%1 バイト").arg(layout.bytesPerGlyph),
+                      QStringLiteral("先頭コード %1").arg(codeName(layout.firstCode.value_or(0))),
+                      QStringLiteral("ヘッダ %1").arg(layout.skip)};
+    if (layout.topRow != 0)
+        parts << QStringLiteral("上端の行 %1").arg(layout.topRow);
+    if (layout.crop)
+        parts << QStringLiteral("切り捨てあり");
+    return QStringLiteral("一致 %1%  ").arg(qRound(candidate.score * 100)) +
+           parts.join(QStringLiteral("、"));
+}
+
+// The codes a table of count numbers leaves to the current font: those outside its first code
+// and count, as the decode places them.
+CodeMarks keptCodes(const TableLayout &layout, qsizetype count)
+{
+    CodeMarks kept;
+    if (!layout.firstCode && !layout.count)
+        return kept;
+    const int first = layout.firstCode.value_or(0);
+    const qsizetype records = std::max<qsizetype>(0, count - layout.skip) / layout.bytesPerGlyph;
+    const qsizetype last =
+        first + layout.count.value_or(int(std::min<qsizetype>(records, GlyphCount - first)));
+    for (int code = 0; code < GlyphCount; ++code)
+        kept[code] = code < first || code >= last;
+    return kept;
+}
+
+bool isReturn(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 } // namespace
@@ -59,16 +155,15 @@ ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget
     : QDialog(parent), mCurrent(current), mImported(current)
 {
     setWindowTitle(QStringLiteral("インポート: %1").arg(QFileInfo(path).fileName()));
+    setSizeGripEnabled(true);
     if (importsAsFont(path)) {
-        // The options' first values are the defaults: this is the first preview.
         mFont = readFont(path); // throws when unreadable
-        const FontImportResult first =
-            importFontBytes(mFont.bytes, mFont.path, {}, mFont.faceIndex);
-        layOut(createFontOptions(first.fromStrike));
-        showFont(first);
+        mFontKind = fontKind(mFont);
+        layOut(createFontOptions());
+        openFont();
         return;
     }
-    mBytes = readRegularFile(path, MaxImportBytes);
+    mBytes = readTableFile(path);
     if (const FontReading source = sourceToFont(mBytes); source.dots) {
         showSource(*source.dots);
         return;
@@ -107,13 +202,15 @@ QWidget *ImportDialog::createTableOptions()
     layoutBox = new TableLayoutBox(options);
     column->addWidget(layoutBox);
     column->addStretch();
-    connect(arrayEdit, &QLineEdit::editingFinished, this, &ImportDialog::identify);
+    connect(arrayEdit, &QLineEdit::editingFinished, this, &ImportDialog::applyArray);
     connect(candidateList, &QListWidget::currentRowChanged, this, &ImportDialog::pickCandidate);
+    connect(candidateList, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem *item) { pickCandidate(candidateList->row(item)); });
     connect(layoutBox, &TableLayoutBox::changed, this, &ImportDialog::updateTable);
     return options;
 }
 
-QWidget *ImportDialog::createFontOptions(bool strike)
+QWidget *ImportDialog::createFontOptions()
 {
     auto *options = new QWidget(this);
     auto *form = new QFormLayout(options);
@@ -121,68 +218,150 @@ QWidget *ImportDialog::createFontOptions(bool strike)
     charsetChoice = new QComboBox(options);
     charsetChoice->addItems(codePageNames());
     form->addRow(QStringLiteral("文字セット(&C):"), charsetChoice);
-    connect(charsetChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
-    if (strike) {
-        strikeSize = autoSpinBox(options, 255);
-        form->addRow(QStringLiteral("ストライク(&K):"), strikeSize);
-        connect(strikeSize, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
-        return options;
+    if (mFontKind.bdf) {
+        charsetChoice->setEnabled(false);
+        charsetChoice->setToolTip(QStringLiteral(
+            "BDF フォントは文字ごとに自分のコードを持つので、文字セットは使いません"));
     }
+    connect(charsetChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
+    if (mFontKind.bitmap)
+        addStrikeOptions(form);
+    else
+        addOutlineOptions(form);
+    return options;
+}
+
+// A BDF font has one strike, placed with its ascent row on top: only the crop to choose.
+void ImportDialog::addStrikeOptions(QFormLayout *form)
+{
+    QWidget *options = form->parentWidget();
+    if (!mFontKind.bdf) {
+        strikeChoice = new QComboBox(options);
+        strikeChoice->addItem(AutoText, 0);
+        for (const int height : mFontKind.strikeHeights)
+            strikeChoice->addItem(QStringLiteral("%1 px").arg(height), height);
+        topRow = spinBox(options, 0, Glyph::Rows + 1);
+        form->addRow(FontLabel::Strike + QStringLiteral("(&K):"), strikeChoice);
+        form->addRow(FontLabel::TopRow + QStringLiteral("(&T):"), topRow);
+        connect(strikeChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
+        connect(topRow, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
+    }
+    cropBox = new QCheckBox(FontLabel::Crop + QStringLiteral("(&P)"), options);
+    form->addRow(cropBox);
+    connect(cropBox, &QCheckBox::toggled, this, &ImportDialog::updateFont);
+}
+
+void ImportDialog::addOutlineOptions(QFormLayout *form)
+{
+    QWidget *options = form->parentWidget();
     pixelSize = autoSpinBox(options, 255);
-    baseline = new QSpinBox(options);
-    baseline->setRange(0, Glyph::Rows - 1);
+    baseline = spinBox(options, 0, Glyph::Rows - 1);
     baseline->setValue(FontImportOptions{}.baseline);
+    shiftX = spinBox(options, -Glyph::Columns, Glyph::Columns);
+    shiftY = spinBox(options, -Glyph::Rows, Glyph::Rows);
     hintingChoice = new QComboBox(options);
-    hintingChoice->addItems({QStringLiteral("自動"), QStringLiteral("フォント自身"),
+    hintingChoice->addItems({AutoText, QStringLiteral("フォント自身"),
                              QStringLiteral("オートヒンタ"), QStringLiteral("なし")});
     form->addRow(QStringLiteral("サイズ(&Z):"), pixelSize);
     form->addRow(QStringLiteral("ベースライン(&B):"), baseline);
+    form->addRow(QStringLiteral("横のずらし(&X):"), shiftX);
+    form->addRow(QStringLiteral("縦のずらし(&Y):"), shiftY);
     form->addRow(QStringLiteral("ヒンティング(&H):"), hintingChoice);
-    connect(pixelSize, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
-    connect(baseline, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
+    for (QSpinBox *box : {pixelSize, baseline, shiftX, shiftY})
+        connect(box, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     connect(hintingChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
-    return options;
 }
 
 void ImportDialog::layOut(QWidget *options)
 {
-    previewLabel = new QLabel(this);
-    previewLabel->setMinimumSize(fontPreviewSize(PreviewDotPixels));
-    previewLabel->setAlignment(Qt::AlignCenter);
+    previewView = new FontPreviewView(this);
     lossLine = new QLabel(this);
     lossLine->setWordWrap(true);
+    lossLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Room for a wrapped message from the start, so that the layout does not jump.
+    lossLine->setMinimumHeight(lossLine->fontMetrics().lineSpacing() * MessageLines);
+    lossLine->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *top = new QHBoxLayout;
-    top->addWidget(options);
-    top->addWidget(previewLabel, 1);
+    top->addWidget(options, 0, Qt::AlignTop);
+    top->addWidget(previewView, 1);
     auto *page = new QVBoxLayout(this);
     page->addLayout(top, 1);
     page->addWidget(lossLine);
     page->addWidget(buttons);
+    watchFields();
+}
+
+// A typed value applies when the field is left or Return is pressed in it; that Return only
+// applies it, so that what OK takes is always what the preview shows.
+void ImportDialog::watchFields()
+{
+    for (QAbstractSpinBox *box : findChildren<QAbstractSpinBox *>()) {
+        box->setKeyboardTracking(false);
+        box->installEventFilter(this);
+    }
+    if (arrayEdit)
+        arrayEdit->installEventFilter(this);
+}
+
+bool ImportDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (isReturn(event) && applyField(watched))
+        return true;
+    return QDialog::eventFilter(watched, event);
+}
+
+// True when the field held a value the preview did not show yet, now applied.
+bool ImportDialog::applyField(QObject *field)
+{
+    const quint64 before = mRedraws;
+    if (field == arrayEdit)
+        applyArray();
+    else if (auto *box = qobject_cast<QAbstractSpinBox *>(field))
+        box->interpretText();
+    return mRedraws != before;
+}
+
+void ImportDialog::applyArray()
+{
+    if (arrayEdit->text() != mArrayShown)
+        identify();
 }
 
 // identify's plausible candidates for the numbers of the chosen array, the best one picked;
 // none leaves the options as they are, for the user to set.
 void ImportDialog::identify()
 {
-    mNumbers = tableNumbers(mBytes, arrayEdit->text());
+    mArrayShown = arrayEdit->text();
+    mNumbers = tableNumbers(mBytes, mArrayShown);
     mCandidates = mNumbers.numbers ? identifyTable(mNumbers.numbers->values, referenceFont())
                                    : QList<TableCandidate>{};
     mCandidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
-    candidateList->clear();
-    for (qsizetype i = 0; i < mCandidates.size(); ++i)
-        candidateList->addItem(QStringLiteral("%1. %2  %3")
-                                   .arg(i + 1)
-                                   .arg(mCandidates[i].score, 0, 'f', 2)
-                                   .arg(layoutArguments(mCandidates[i].layout)));
+    listCandidates();
     if (!mCandidates.isEmpty())
         candidateList->setCurrentRow(0);
     else
         updateTable();
+}
+
+void ImportDialog::listCandidates()
+{
+    const QSignalBlocker quiet(candidateList);
+    candidateList->clear();
+    for (const TableCandidate &candidate : mCandidates)
+        candidateList->addItem(candidateText(candidate));
+    if (!mCandidates.isEmpty())
+        return;
+    const QString why =
+        mNumbers.numbers
+            ? QStringLiteral("候補なし: どの並びで読んでも、数字と英字が 5 x 7 の字形に似ません")
+            : QStringLiteral("候補なし: テーブルとして読める数の並びがありません");
+    auto *item = new QListWidgetItem(why, candidateList);
+    item->setFlags(Qt::NoItemFlags);
 }
 
 void ImportDialog::pickCandidate(int row)
@@ -197,24 +376,63 @@ void ImportDialog::updateTable()
     const TableLayout layout = layoutBox->tableLayout();
     const FontReading reading = decodeTableNumbers(mNumbers, layout, mCurrent);
     QString loss;
+    CodeMarks kept;
     if (reading.dots) {
         loss = QStringLiteral("切り捨てる点: %1 個、点灯しないコード: %2 個")
                    .arg(droppedDots(mNumbers.numbers->values, layout, *reading.dots))
                    .arg(unlitCodes(*reading.dots));
+        kept = keptCodes(layout, mNumbers.numbers->values.size());
     }
-    showReading(reading, loss);
+    showReading(reading, loss, kept);
+}
+
+// The first choice that imports is shown; when none does, the defaults and why they fail.
+void ImportDialog::openFont()
+{
+    for (const FontImportOptions &choice : fixingChoices(mFontKind)) {
+        try {
+            const FontImportResult result =
+                importFontBytes(mFont.bytes, mFont.path, choice, mFont.faceIndex);
+            setFontOptions(choice);
+            showFont(result);
+            return;
+        } catch (const FileError &) {
+        }
+    }
+    updateFont();
+}
+
+void ImportDialog::setFontOptions(const FontImportOptions &options)
+{
+    mSettingFont = true;
+    if (strikeChoice)
+        strikeChoice->setCurrentIndex(
+            std::max(0, strikeChoice->findData(options.strikeHeight.value_or(0))));
+    if (topRow)
+        topRow->setValue(options.topRow);
+    if (cropBox)
+        cropBox->setChecked(options.crop);
+    mSettingFont = false;
 }
 
 FontImportOptions ImportDialog::fontOptions() const
 {
     FontImportOptions options;
     options.codePage = *codePageNamed(charsetChoice->currentText());
-    if (strikeSize && strikeSize->value() > 0)
-        options.strikeHeight = strikeSize->value();
+    if (strikeChoice && strikeChoice->currentData().toInt() > 0)
+        options.strikeHeight = strikeChoice->currentData().toInt();
+    if (topRow)
+        options.topRow = topRow->value();
+    if (cropBox)
+        options.crop = cropBox->isChecked();
     if (pixelSize && pixelSize->value() > 0)
         options.pixelSize = pixelSize->value();
     if (baseline)
         options.baseline = baseline->value();
+    if (shiftX)
+        options.shiftX = shiftX->value();
+    if (shiftY)
+        options.shiftY = shiftY->value();
     if (hintingChoice && hintingChoice->currentIndex() > 0)
         options.hinting = Hinting(hintingChoice->currentIndex() - 1);
     return options;
@@ -223,31 +441,45 @@ FontImportOptions ImportDialog::fontOptions() const
 // The same import as import-font --into the current font.
 void ImportDialog::updateFont()
 {
+    if (mSettingFont)
+        return;
     try {
         showFont(importFontBytes(mFont.bytes, mFont.path, fontOptions(), mFont.faceIndex));
     } catch (const FileError &error) {
-        showReading(FontReading{std::nullopt, {error.path(), error.reason()}}, {});
+        showReading(FontReading{std::nullopt, {}}, japaneseReason(error.reason()));
     }
 }
 
 void ImportDialog::showFont(const FontImportResult &result)
 {
+    if (pixelSize)
+        pixelSize->setSpecialValueText(
+            QStringLiteral("%1 (%2 px)").arg(AutoText).arg(result.pixelSize));
+    CodeMarks kept;
+    for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
+        for (const int code : codes)
+            kept[code] = true;
     showReading(FontReading{importedOver(result, mCurrent), {}},
                 QStringLiteral("切り捨てる点: %1 個、文字のないコード: %2 個、フォントにない文字: "
                                "%3 個 (いまの字形のまま)")
                     .arg(result.cutDots)
                     .arg(result.noCharacter.size())
-                    .arg(result.missingInFont.size()));
+                    .arg(result.missingInFont.size()),
+                kept);
 }
 
-// A reading that failed shows the current font and why, and OK is off until an option fixes it.
-void ImportDialog::showReading(const FontReading &reading, const QString &loss)
+// A reading that failed shows the current font and why (loss, else the reading's error), and OK
+// is off until an option fixes it.
+void ImportDialog::showReading(const FontReading &reading, const QString &loss,
+                               const CodeMarks &kept)
 {
     mImported = reading.dots.value_or(mCurrent);
-    mPreview = drawFontPreview(mImported, changedCodes(mCurrent, mImported), PreviewDotPixels);
-    previewLabel->setPixmap(QPixmap::fromImage(mPreview));
-    lossLine->setText(reading.dots ? loss : reading.error.message());
+    const CodeMarks changed = changedCodes(mCurrent, mImported);
+    mPreview = drawFontPreview(mImported, changed, PreviewDotPixels);
+    previewView->showFont(mImported, changed, reading.dots ? kept : CodeMarks());
+    lossLine->setText(reading.dots || !loss.isEmpty() ? loss : reading.error.message());
     buttons->button(QDialogButtonBox::Ok)->setEnabled(reading.dots.has_value());
+    ++mRedraws;
 }
 
 } // namespace kelvane

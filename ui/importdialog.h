@@ -10,6 +10,7 @@
 class QCheckBox;
 class QComboBox;
 class QDialogButtonBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -17,15 +18,22 @@ class QSpinBox;
 
 namespace kelvane {
 
+class FontPreviewView;
 class TableLayoutBox;
 
 // True for the names the import reads as fonts (BDF, PCF, FON/FNT, TrueType/OpenType) and for
 // a name that is no file, which fontconfig may resolve; anything else is read as a table.
 [[nodiscard]] bool importsAsFont(const QString &path);
 
+// Above any table or font of 256 glyphs; a wrong choice does not fill the memory.
+inline constexpr qint64 MaxImportBytes = 16 * 1024 * 1024;
+
 // "インポート: NAME": a table, a file of the five source formats or a font shown as the 256 glyphs
-// OK would give over the current font, redrawn on every change of an option. Opening throws
-// FileError when the file can't be read, so that nothing is shown and nothing changes.
+// OK would give over the current font, redrawn on every change of an option. A font or table
+// that reads opens the dialog even when its first import fails: the reason stands on the
+// message line beside the options that fix it, and where one choice of them does, it is chosen.
+// Opening throws FileError when the file can't be read, so that nothing is shown and nothing
+// changes.
 class ImportDialog : public QDialog
 {
     Q_OBJECT
@@ -36,6 +44,8 @@ public:
     // The font after the import: the imported codes' glyphs over the current ones.
     [[nodiscard]] const FontDots &importedDots() const { return mImported; }
     [[nodiscard]] const QImage &previewImage() const { return mPreview; }
+    // Counts the previews drawn, so that a caller can tell whether an action redrew.
+    [[nodiscard]] quint64 redraws() const { return mRedraws; }
 
     // Tables.
     TableLayoutBox *layoutBox = nullptr;
@@ -43,35 +53,54 @@ public:
     QLineEdit *arrayEdit = nullptr;
     // Fonts.
     QComboBox *charsetChoice = nullptr;
-    QSpinBox *strikeSize = nullptr;
+    QComboBox *strikeChoice = nullptr; // bitmap fonts FreeType reads
+    QSpinBox *topRow = nullptr;
+    QCheckBox *cropBox = nullptr; // bitmap fonts
     QSpinBox *pixelSize = nullptr;
     QSpinBox *baseline = nullptr;
+    QSpinBox *shiftX = nullptr;
+    QSpinBox *shiftY = nullptr;
     QComboBox *hintingChoice = nullptr;
 
-    QLabel *previewLabel = nullptr;
+    FontPreviewView *previewView = nullptr;
     QLabel *lossLine = nullptr;
     QDialogButtonBox *buttons = nullptr;
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     QWidget *createTableOptions();
-    QWidget *createFontOptions(bool strike);
+    QWidget *createFontOptions();
+    void addStrikeOptions(QFormLayout *form);
+    void addOutlineOptions(QFormLayout *form);
     void layOut(QWidget *options);
+    void watchFields();
+    bool applyField(QObject *field);
     void showSource(const FontDots &dots);
+    void applyArray();
     void identify();
+    void listCandidates();
     void pickCandidate(int row);
     void updateTable();
+    void openFont();
+    void setFontOptions(const FontImportOptions &options);
     void updateFont();
     void showFont(const FontImportResult &result);
     FontImportOptions fontOptions() const;
-    void showReading(const FontReading &reading, const QString &loss);
+    void showReading(const FontReading &reading, const QString &loss, const CodeMarks &kept = {});
 
     FontFile mFont; // read once; each option change imports it again
+    FontKind mFontKind;
+    bool mSettingFont = false;
     QByteArray mBytes;
+    QString mArrayShown;
     TableNumbersReading mNumbers; // of the array named, read again only when the name changes
     FontDots mCurrent;
     FontDots mImported;
     QList<TableCandidate> mCandidates;
     QImage mPreview;
+    quint64 mRedraws = 0;
 };
 
 } // namespace kelvane
