@@ -47,6 +47,8 @@ int main(int argc, char *argv[])
     if (const std::optional<int> answered = answerOnTerminal(argc, argv))
         return *answered;
     QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("kelvane"));
+    QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
     kelvane::installJapaneseQtTranslation(app);
     kelvane::installFontSubstitutions();
     kelvane::TMainForm MainForm;

@@ -27,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -147,7 +148,15 @@ class TestImportUi : public QObject
     }
 
 private slots:
-    void initTestCase() { QVERIFY(mDir.isValid()); }
+    void initTestCase()
+    {
+        QVERIFY(mDir.isValid());
+        // The dialogs' remembered settings go to a file of this run only.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mDir.filePath("settings"));
+        QCoreApplication::setOrganizationName("kelvane-test");
+        QCoreApplication::setApplicationName("tst_importui");
+    }
 
     void menuOrder()
     {
@@ -661,6 +670,70 @@ private slots:
         for (QLabel *label : dialog->findChildren<QLabel *>())
             if (label->text().contains('&'))
                 QVERIFY2(label->buddy(), qPrintable(label->text()));
+    }
+
+    // What the last save used comes back in a new dialog, and from the file a new run reads.
+    void exportSettingsAfterARestart()
+    {
+        PlainFont font;
+        {
+            TableExportDialog dialog(font.table());
+            dialog.layoutBox->setTableLayout(classicLayout());
+            dialog.formChoice->setCurrentIndex(int(TableForm::Asm));
+            dialog.nameEdit->setText("glcd_5x7");
+            dialog.savePreset("mine");
+            dialog.saveButton->click();
+        }
+        QSettings().sync();
+        const QString file = QSettings().fileName();
+        QVERIFY2(file.startsWith(mDir.path()) && QFile::exists(file), qPrintable(file));
+        TableExportDialog again(font.table());
+        QCOMPARE(layoutArguments(again.layoutBox->tableLayout()), layoutArguments(classicLayout()));
+        QCOMPARE(again.tableForm(), TableForm::Asm);
+        QCOMPARE(again.nameEdit->text(), QString("glcd_5x7"));
+        // A preset of export-raw's own, then the user's: each chosen from the keyboard.
+        again.show();
+        again.presetChoice->setFocus();
+        const int lcd = again.presetChoice->findData("builtin:lcd");
+        const int mine = again.presetChoice->findData("user:mine");
+        QVERIFY(lcd > 0 && mine > lcd);
+        QVERIFY(!again.deletePresetButton->isEnabled());
+        for (int i = 0; i < lcd; ++i)
+            QTest::keyClick(again.presetChoice, Qt::Key_Down);
+        QCOMPARE(again.layoutBox->tableLayout().layout, RawLayout::Rows);
+        QCOMPARE(again.layoutBox->tableLayout().bytesPerGlyph, 8);
+        for (int i = lcd; i < mine; ++i)
+            QTest::keyClick(again.presetChoice, Qt::Key_Down);
+        QCOMPARE(layoutArguments(again.layoutBox->tableLayout()), layoutArguments(classicLayout()));
+        QVERIFY(again.deletePresetButton->isEnabled());
+        again.deletePresetButton->click();
+        QCOMPARE(again.presetChoice->findData("user:mine"), -1);
+    }
+
+    void exportPreviewSaysWhenCutShort_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("C, 256 codes") << int(TableForm::C) << 256 << true;
+        QTest::newRow("bin, 256 codes") << int(TableForm::Binary) << 256 << true;
+        QTest::newRow("bin, 2 codes") << int(TableForm::Binary) << 2 << false;
+    }
+
+    void exportPreviewSaysWhenCutShort()
+    {
+        QFETCH(int, form);
+        QFETCH(int, count);
+        QFETCH(bool, cut);
+        PlainFont font;
+        TableExportDialog dialog(font.table());
+        TableLayout layout;
+        layout.count = count;
+        dialog.layoutBox->setTableLayout(layout);
+        dialog.formChoice->setCurrentIndex(form);
+        QCOMPARE(!dialog.previewNote->text().isEmpty(), cut);
+        if (cut)
+            QVERIFY(dialog.previewNote->text().contains("先頭の 24 行"));
     }
 
     void exportEqualsTheCli_data()

@@ -6,10 +6,12 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace kelvane {
@@ -17,6 +19,53 @@ namespace kelvane {
 namespace {
 
 constexpr int PreviewLines = 24;
+
+const QString SettingsGroup = QStringLiteral("tableExport");
+const QString BuiltInPrefix = QStringLiteral("builtin:");
+const QString UserPrefix = QStringLiteral("user:");
+
+QVariantMap layoutToMap(const TableLayout &layout)
+{
+    return {{QStringLiteral("columns"), layout.layout == RawLayout::Columns},
+            {QStringLiteral("firstBit"), layout.firstBit},
+            {QStringLiteral("bytes"), layout.bytesPerGlyph},
+            {QStringLiteral("topRow"), layout.topRow},
+            {QStringLiteral("header"), layout.skip},
+            {QStringLiteral("firstCode"), layout.firstCode.value_or(-1)},
+            {QStringLiteral("count"), layout.count.value_or(-1)}};
+}
+
+// What a settings file holds is checked by the layout box's ranges when it is shown.
+TableLayout layoutFromMap(const QVariantMap &map)
+{
+    TableLayout layout;
+    const auto number = [&map](const char *key, int fallback) {
+        bool ok = false;
+        const int value = map.value(QLatin1StringView(key)).toInt(&ok);
+        return ok ? value : fallback;
+    };
+    layout.layout =
+        map.value(QStringLiteral("columns")).toBool() ? RawLayout::Columns : RawLayout::Rows;
+    layout.firstBit = number("firstBit", layout.firstBit);
+    layout.bytesPerGlyph = number("bytes", layout.bytesPerGlyph);
+    layout.topRow = number("topRow", layout.topRow);
+    layout.skip = number("header", layout.skip);
+    if (const int code = number("firstCode", -1); code >= 0)
+        layout.firstCode = code;
+    if (const int count = number("count", -1); count >= 0)
+        layout.count = count;
+    return layout;
+}
+
+QString presetLabel(const TablePreset &preset)
+{
+    return QStringLiteral("%1: %2、先頭ビット %3、%4 バイト")
+        .arg(QLatin1StringView(preset.name), preset.layout == RawLayout::Columns
+                                                 ? QStringLiteral("列ごと")
+                                                 : QStringLiteral("行ごと"))
+        .arg(preset.firstBit)
+        .arg(preset.bytesPerGlyph);
+}
 
 QString hexLine(const QByteArray &bytes, qsizetype offset)
 {
@@ -27,6 +76,13 @@ QString hexLine(const QByteArray &bytes, qsizetype offset)
 }
 
 } // namespace
+
+int tablePreviewLineCount(const QByteArray &bytes, TableForm form)
+{
+    if (form == TableForm::Binary)
+        return int((bytes.size() + 15) / 16);
+    return int(bytes.count('\n') + (bytes.endsWith('\n') || bytes.isEmpty() ? 0 : 1));
+}
 
 QString tablePreviewText(const QByteArray &bytes, TableForm form, int lines)
 {
@@ -43,11 +99,125 @@ TableExportDialog::TableExportDialog(const FontTable &font, QWidget *parent)
 {
     setWindowTitle(QStringLiteral("テーブル出力"));
     createControls();
+    createPresetControls();
     layOut();
+    restoreSettings();
     connect(layoutBox, &TableLayoutBox::changed, this, &TableExportDialog::update);
     connect(formChoice, &QComboBox::currentIndexChanged, this, &TableExportDialog::update);
     connect(nameEdit, &QLineEdit::textChanged, this, &TableExportDialog::update);
+    connect(this, &QDialog::accepted, this, &TableExportDialog::storeSettings);
     update();
+}
+
+void TableExportDialog::createPresetControls()
+{
+    presetChoice = new QComboBox(this);
+    savePresetButton = new QPushButton(QStringLiteral("プリセットに保存(&E)..."), this);
+    deletePresetButton = new QPushButton(QStringLiteral("プリセットを削除(&D)"), this);
+    savePresetButton->setAutoDefault(false);
+    deletePresetButton->setAutoDefault(false);
+    listPresets();
+    connect(presetChoice, &QComboBox::activated, this, &TableExportDialog::applyPreset);
+    connect(savePresetButton, &QPushButton::clicked, this, &TableExportDialog::askPresetName);
+    connect(deletePresetButton, &QPushButton::clicked, this, &TableExportDialog::deletePreset);
+}
+
+// export-raw's presets, then the user's own by name.
+void TableExportDialog::listPresets()
+{
+    const QSignalBlocker quiet(presetChoice);
+    presetChoice->clear();
+    presetChoice->addItem(QStringLiteral("(なし)"));
+    for (const TablePreset &preset : tablePresets())
+        presetChoice->addItem(presetLabel(preset), BuiltInPrefix + QLatin1StringView(preset.name));
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    const QVariantMap own = settings.value(QStringLiteral("presets")).toMap();
+    for (auto preset = own.keyValueBegin(); preset != own.keyValueEnd(); ++preset)
+        presetChoice->addItem(preset->first, UserPrefix + preset->first);
+    deletePresetButton->setEnabled(false);
+}
+
+void TableExportDialog::applyPreset(int index)
+{
+    const QString key = presetChoice->itemData(index).toString();
+    deletePresetButton->setEnabled(key.startsWith(UserPrefix));
+    if (key.startsWith(BuiltInPrefix)) {
+        const TablePreset *preset = findTablePreset(key.mid(BuiltInPrefix.size()));
+        TableLayout layout = layoutBox->tableLayout();
+        layout.layout = preset->layout;
+        layout.firstBit = preset->firstBit;
+        layout.bytesPerGlyph = preset->bytesPerGlyph;
+        layoutBox->setTableLayout(layout);
+    } else if (key.startsWith(UserPrefix)) {
+        QSettings settings;
+        settings.beginGroup(SettingsGroup);
+        const QVariantMap own = settings.value(QStringLiteral("presets")).toMap();
+        layoutBox->setTableLayout(layoutFromMap(own.value(key.mid(UserPrefix.size())).toMap()));
+    }
+}
+
+void TableExportDialog::askPresetName()
+{
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(this, QStringLiteral("プリセットに保存"),
+                              QStringLiteral("プリセットの名前:"), QLineEdit::Normal,
+                              presetChoice->currentData().toString().startsWith(UserPrefix)
+                                  ? presetChoice->currentText()
+                                  : QString(),
+                              &ok)
+            .trimmed();
+    if (ok && !name.isEmpty())
+        savePreset(name);
+}
+
+void TableExportDialog::savePreset(const QString &name)
+{
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    QVariantMap own = settings.value(QStringLiteral("presets")).toMap();
+    own.insert(name, layoutToMap(layoutBox->tableLayout()));
+    settings.setValue(QStringLiteral("presets"), own);
+    settings.sync();
+    listPresets();
+    presetChoice->setCurrentIndex(presetChoice->findData(UserPrefix + name));
+    deletePresetButton->setEnabled(true);
+}
+
+void TableExportDialog::deletePreset()
+{
+    const QString key = presetChoice->currentData().toString();
+    if (!key.startsWith(UserPrefix))
+        return;
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    QVariantMap own = settings.value(QStringLiteral("presets")).toMap();
+    own.remove(key.mid(UserPrefix.size()));
+    settings.setValue(QStringLiteral("presets"), own);
+    listPresets();
+}
+
+void TableExportDialog::restoreSettings()
+{
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    if (!settings.contains(QStringLiteral("layout")))
+        return;
+    layoutBox->setTableLayout(layoutFromMap(settings.value(QStringLiteral("layout")).toMap()));
+    const int form = settings.value(QStringLiteral("form")).toInt();
+    if (form >= 0 && form < formChoice->count())
+        formChoice->setCurrentIndex(form);
+    nameEdit->setText(settings.value(QStringLiteral("name"), nameEdit->text()).toString());
+}
+
+void TableExportDialog::storeSettings() const
+{
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    settings.setValue(QStringLiteral("layout"), layoutToMap(layoutBox->tableLayout()));
+    settings.setValue(QStringLiteral("form"), formChoice->currentIndex());
+    settings.setValue(QStringLiteral("name"), nameEdit->text());
 }
 
 void TableExportDialog::createControls()
@@ -64,6 +234,7 @@ void TableExportDialog::createControls()
     preview->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     preview->setMinimumSize(360, 240);
+    previewNote = new QLabel(this);
     problemLine = new QLabel(this);
     problemLine->setWordWrap(true);
     buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
@@ -77,6 +248,13 @@ void TableExportDialog::createControls()
 void TableExportDialog::layOut()
 {
     auto *options = new QVBoxLayout;
+    auto *presetForm = new QFormLayout;
+    presetForm->addRow(QStringLiteral("プリセット(&R):"), presetChoice);
+    auto *presetButtons = new QHBoxLayout;
+    presetButtons->addWidget(savePresetButton);
+    presetButtons->addWidget(deletePresetButton);
+    presetForm->addRow(presetButtons);
+    options->addLayout(presetForm);
     options->addWidget(layoutBox);
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("形式(&O):"), formChoice);
@@ -90,6 +268,7 @@ void TableExportDialog::layOut()
     auto *previewColumn = new QVBoxLayout;
     previewColumn->addWidget(previewLabel);
     previewColumn->addWidget(preview, 1);
+    previewColumn->addWidget(previewNote);
     top->addLayout(previewColumn, 1);
     auto *page = new QVBoxLayout(this);
     page->addLayout(top, 1);
@@ -117,6 +296,12 @@ void TableExportDialog::update()
                  ? encodeTableText(mFont, layoutBox->tableLayout(), tableForm(), nameEdit->text())
                  : QByteArray();
     preview->setPlainText(tablePreviewText(mBytes, tableForm(), PreviewLines));
+    const int lines = tablePreviewLineCount(mBytes, tableForm());
+    previewNote->setText(lines > PreviewLines
+                             ? QStringLiteral("先頭の %1 行だけを表示しています (全体は %2 行)")
+                                   .arg(PreviewLines)
+                                   .arg(lines)
+                             : QString());
     problemLine->setText(why);
     saveButton->setEnabled(why.isEmpty());
 }

@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QSettings;
 
 namespace kelvane {
 
@@ -17,6 +18,8 @@ class TableLayoutBox;
 
 // "テーブル出力": the font as a table in any layout and form, its first lines shown (a hex view
 // for bin) as the options change. The bytes are encodeTableText's, as export-raw writes them.
+// The settings of the last save come back at the next use, also after a restart, and layouts
+// can be kept as named presets beside export-raw's own.
 class TableExportDialog : public QDialog
 {
     Q_OBJECT
@@ -28,17 +31,31 @@ public:
     [[nodiscard]] TableForm tableForm() const;
 
     TableLayoutBox *layoutBox;
+    QComboBox *presetChoice;
+    QPushButton *savePresetButton;
+    QPushButton *deletePresetButton;
     QComboBox *formChoice;
     QLineEdit *nameEdit;
     QPlainTextEdit *preview;
+    QLabel *previewNote; // says when the preview shows only the first lines
     QLabel *problemLine;
     QDialogButtonBox *buttons;
     QPushButton *saveButton;
 
+    // Keeps layout as the user's preset name (replacing one of that name) and chooses it.
+    void savePreset(const QString &name);
+
 private:
     void createControls();
+    void createPresetControls();
     void layOut();
     void update();
+    void listPresets();
+    void applyPreset(int index);
+    void askPresetName();
+    void deletePreset();
+    void restoreSettings();
+    void storeSettings() const;
     [[nodiscard]] QString problem() const;
 
     const FontTable &mFont;
@@ -48,5 +65,7 @@ private:
 // The first lines of bytes as a program shows them: text as it is, binary as offset and 16
 // bytes a line.
 [[nodiscard]] QString tablePreviewText(const QByteArray &bytes, TableForm form, int lines);
+// How many lines tablePreviewText would give with no limit.
+[[nodiscard]] int tablePreviewLineCount(const QByteArray &bytes, TableForm form);
 
 } // namespace kelvane
