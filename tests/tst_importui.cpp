@@ -629,6 +629,25 @@ private slots:
         QVERIFY(editor.readAllStandardError().isEmpty());
     }
 
+    // The first filter lists fonts and tables together; the dialog starts where the last
+    // import was chosen, also in a new window.
+    void importFileDialogFilterAndFolder()
+    {
+        QDir(mDir.path()).mkpath("fonts");
+        const QString bdf = mDir.filePath("fonts/eight.bdf");
+        QVERIFY(writeBytes(bdf, EightRowBdf));
+        {
+            TMainForm window;
+            window.show();
+            const QString first = window.ImportFileDialog()->nameFilters().value(0);
+            for (const char *pattern : {"*.bdf", "*.pcf.gz", "*.ttf", "*.bin", "*.c", "*.py"})
+                QVERIFY2(first.contains(pattern), qPrintable(first));
+            importThrough(window, bdf, [](QDialog *dialog) { dialog->reject(); });
+        }
+        TMainForm later;
+        QCOMPARE(later.ImportFileDialog()->directory().absolutePath(), mDir.filePath("fonts"));
+    }
+
     // Tab reaches every control, and every label names its control's access key.
     void everyControlTakesTheKeyboard_data()
     {

@@ -10,17 +10,29 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSettings>
 #include <QUndoStack>
 
 namespace kelvane {
 
 namespace {
 
+const QString ImportFolderKey = QStringLiteral("import/folder");
+
+// Every kind first, so that the dialog lists all a user may import without a filter change.
 QString importFilterString()
 {
-    return QStringLiteral("フォント|*.bdf *.pcf *.pcf.gz *.fon *.fnt *.ttf *.otf *.ttc|"
-                          "テーブル|*.c *.h *.ts *.js *.py *.asm *.s *.inc *.bin *.rom|") +
-           exportFilterString() + QStringLiteral("|すべてのファイル|*");
+    const QString kinds =
+        QStringLiteral("フォント|*.bdf *.pcf *.pcf.gz *.fon *.fnt *.ttf *.otf *.ttc|"
+                       "テーブル|*.c *.h *.ts *.js *.py *.asm *.s *.inc *.bin *.rom|") +
+        exportFilterString();
+    const QStringList parts = kinds.split(u'|');
+    QStringList patterns;
+    for (qsizetype i = 1; i < parts.size(); i += 2)
+        patterns << parts[i].split(u' ', Qt::SkipEmptyParts);
+    patterns.removeDuplicates();
+    return QStringLiteral("読み込めるすべてのファイル|") + patterns.join(u' ') + u'|' + kinds +
+           QStringLiteral("|すべてのファイル|*");
 }
 
 const QString TableFilter =
@@ -61,6 +73,9 @@ QFileDialog *TMainForm::ImportFileDialog()
     createFileDialog(mImportDialog, QFileDialog::AcceptOpen, importFilterString());
     mImportDialog->setFileMode(QFileDialog::AnyFile);
     mImportDialog->setWindowTitle(QStringLiteral("インポート"));
+    const QString folder = QSettings().value(ImportFolderKey).toString();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        mImportDialog->setDirectory(folder);
     return mImportDialog;
 }
 
@@ -77,6 +92,7 @@ void TMainForm::FileImport()
 {
     if (ImportFileDialog()->exec() != QDialog::Accepted)
         return;
+    QSettings().setValue(ImportFolderKey, ImportFileDialog()->directory().absolutePath());
     ImportDialog dialog(importName(*ImportFileDialog()), fontDots(mFontTable), this);
     if (dialog.exec() == QDialog::Accepted)
         recordFontChange(QStringLiteral("インポート"), dialog.importedDots());
