@@ -206,9 +206,10 @@ private slots:
                                                                  {"c", TableForm::C},
                                                                  {"asm", TableForm::Asm},
                                                                  {"python", TableForm::Python}};
-        for (TableLayout layout : layouts)
+        for (const TableLayout &whole : layouts)
             for (const auto &[name, form] : forms)
                 for (bool subset : {false, true}) {
+                    TableLayout layout = whole;
                     if (subset) {
                         layout.firstCode = 0x20;
                         layout.count = 96;
