@@ -1,53 +1,37 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "export/cgram.h"
+#include "export/tableoptions.h"
 
 namespace kelvane::cli {
 
 namespace {
 
-const OptionEntry CropOption{"crop", nullptr,
-                             "drop lit dots outside the 5 x 7 cell instead of\n"
-                             "refusing the file"};
+OptionEntry tableOptionEntry(TableOption option)
+{
+    const TableOptionRow &row = tableOptionRow(option);
+    return {row.name, row.valueName, row.help};
+}
+
+const OptionEntry CropOption = tableOptionEntry(TableOption::Crop);
 
 // The table layout, shared by import-raw and export-raw.
 const QList<OptionEntry> RawOptions{
-    {"preset", "NAME",
-     "a named layout; options beside it override it:\n"
-     "  lcd       rows, leftmost dot in bit 4, 8 bytes\n"
-     "  lcd-bit0  rows, leftmost dot in bit 0, 8 bytes\n"
-     "  lcd-bit7  rows, leftmost dot in bit 7, 8 bytes\n"
-     "  glcd      columns, top dot in bit 0, 5 bytes"},
-    {"layout", "rows|columns",
-     "a byte per dot row, top first, or per dot column, left first\n"
-     "(default rows)"},
-    {"first-bit", "0..7",
-     "the bit of a byte's first dot (leftmost of a row, top of a\n"
-     "column); the next go toward bit 0, or toward bit 7 from 0"},
-    {"bits", "lsb|msb",
-     "shorthand: rows lsb = first bit 4, msb = 0;\n"
-     "columns lsb = first bit 0, msb = 7 (default lsb)"},
-    {"bytes", "N",
-     "bytes per glyph record: rows 7..16, columns 5..16 (default 8);\n"
-     "bytes past the 7 rows or 5 columns are padding"},
-    {"top-row", "R", "the record's dot row that is the glyph's top row (default 0)"},
-    {"first-code", "C", "the code of the first record (default 0); 0x20 reads as hex"},
-    {"count", "N",
-     "the number of records; without --first-code and --count a table\n"
-     "holds all 256 codes"},
-    {"skip", "N", "header bytes (numbers, for source text) before the first record"},
+    tableOptionEntry(TableOption::Preset),    tableOptionEntry(TableOption::Layout),
+    tableOptionEntry(TableOption::FirstBit),  tableOptionEntry(TableOption::Bits),
+    tableOptionEntry(TableOption::Bytes),     tableOptionEntry(TableOption::TopRow),
+    tableOptionEntry(TableOption::FirstCode), tableOptionEntry(TableOption::Count),
+    tableOptionEntry(TableOption::Skip),
 };
 
 const QList<OptionEntry> ImportOptions{
     {"into", "BASE.SUG", "codes outside the table keep this font's glyphs (default unlit)"},
-    {"array", "NAME", "the array to read from source text that holds several"},
+    tableOptionEntry(TableOption::Array),
 };
 
 const QList<OptionEntry> ExportOptions{
-    {"as", "bin|c|asm|python",
-     "binary or source text; by default from TABLE's extension\n"
-     "(.c .h, .asm .s .inc, .py; anything else bin)"},
-    {"name", "IDENT", "the array's name in source text (default font)"},
+    tableOptionEntry(TableOption::Form),
+    tableOptionEntry(TableOption::Name),
 };
 
 const QList<OptionEntry> ImportFontOptions{
@@ -173,7 +157,7 @@ QList<CommandEntry> makeTable()
          "Finds the layout of an unknown table, binary or source text: ranks the layouts by how\n"
          "much its digits and letters look like a 5 x 7 font, and prints the best with their\n"
          "import-raw line and a preview of A, g and 0. Exit status 1 when none is plausible.",
-         {{"array", "NAME", "the array to read from source text that holds several"}},
+         {tableOptionEntry(TableOption::Array)},
          1,
          1,
          "kelvane-cli identify firmware/font.c",

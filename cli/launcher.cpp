@@ -5,6 +5,8 @@
 // Both parse every command alike and hand the other its commands, so a wrong pick here costs
 // one more exec, never a wrong result. Standard input, output and the exit status pass through.
 // Plain C library only: this runs before every command, so it loads nothing else.
+#include "cli/drawcommands.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -23,10 +25,11 @@ bool drawsImages(int argc, char **argv)
     if (argc < 2)
         return false;
     const char *command = argv[1];
-    if (is(command, "sheet") || is(command, "import-sheet") || is(command, "import-font"))
-        return true;
+    bool listed = false;
+    for (const char *name : DrawCommands)
+        listed = listed || is(command, name);
     if (!is(command, "preview"))
-        return false;
+        return listed;
     for (int i = 2; i < argc && !is(argv[i], "--"); ++i)
         if (is(argv[i], "--ascii"))
             return false;

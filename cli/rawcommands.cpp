@@ -3,6 +3,7 @@
 #include "cli/streams.h"
 #include "export/referencefont.h"
 #include "export/tableidentify.h"
+#include "export/tableoptions.h"
 #include "export/tabletext.h"
 #include "model/fileerror.h"
 
@@ -25,6 +26,34 @@ const TablePreset &presetOf(const Invocation &invocation)
     throw UsageError{u"--preset takes one of %1, not '%2'"_s.arg(names.join(u", "_s), name)};
 }
 
+int numberOf(const Invocation &invocation, TableOption option)
+{
+    const TableOptionRow &row = tableOptionRow(option);
+    return invocation.number(QString::fromLatin1(row.name), row.minimum, row.maximum,
+                             row.defaultValue);
+}
+
+QStringList choiceNames(const auto &rows)
+{
+    QStringList names;
+    for (const auto &row : rows)
+        names << QString::fromLatin1(row.name);
+    return names;
+}
+
+// The row of rows whose name the option gives, or of fallback's name.
+template <typename Row>
+const Row &chosenRow(const Invocation &invocation, TableOption option, const QList<Row> &rows,
+                     const char *fallback)
+{
+    const QString name = invocation.choice(QString::fromLatin1(tableOptionRow(option).name),
+                                           choiceNames(rows), QString::fromLatin1(fallback));
+    for (const Row &row : rows)
+        if (name == QLatin1StringView(row.name))
+            return row;
+    Q_UNREACHABLE();
+}
+
 // The kind of table and its bits: a preset first, then --layout, --bits and --first-bit.
 // Defaults: the common character-generator ROM, eight LSB-first row bytes per glyph.
 void applyForm(const Invocation &invocation, TableLayout &layout)
@@ -37,28 +66,28 @@ void applyForm(const Invocation &invocation, TableLayout &layout)
         firstBit = preset.firstBit;
     }
     if (invocation.isSet(u"layout"_s))
-        layout.layout =
-            invocation.choice(u"layout"_s, {u"rows"_s, u"columns"_s}, u"rows"_s) == "columns"_L1
-                ? RawLayout::Columns
-                : RawLayout::Rows;
+        layout.layout = chosenRow(invocation, TableOption::Layout, layoutChoices(), "rows").layout;
     const bool msb = invocation.choice(u"bits"_s, {u"lsb"_s, u"msb"_s}, u"lsb"_s) == "msb"_L1;
     if (invocation.isSet(u"bits"_s) || !firstBit)
         firstBit = firstBitOf(layout.layout, msb ? RawBits::Msb : RawBits::Lsb);
-    layout.firstBit = invocation.number(u"first-bit"_s, 0, 7, *firstBit);
+    const TableOptionRow &row = tableOptionRow(TableOption::FirstBit);
+    layout.firstBit =
+        invocation.number(QString::fromLatin1(row.name), row.minimum, row.maximum, *firstBit);
 }
 
 TableLayout tableLayoutOf(const Invocation &invocation)
 {
     TableLayout layout;
     applyForm(invocation, layout);
-    layout.bytesPerGlyph = invocation.number(u"bytes"_s, 1, 16, layout.bytesPerGlyph);
-    layout.topRow = invocation.number(u"top-row"_s, 0, 8, 0);
-    layout.skip = invocation.number(u"skip"_s, 0, int(MaxInputBytes), 0);
+    if (invocation.isSet(u"bytes"_s))
+        layout.bytesPerGlyph = numberOf(invocation, TableOption::Bytes);
+    layout.topRow = numberOf(invocation, TableOption::TopRow);
+    layout.skip = numberOf(invocation, TableOption::Skip);
     layout.crop = invocation.isSet(u"crop"_s);
     if (invocation.isSet(u"first-code"_s))
-        layout.firstCode = invocation.number(u"first-code"_s, 0, 255, 0);
+        layout.firstCode = numberOf(invocation, TableOption::FirstCode);
     if (invocation.isSet(u"count"_s))
-        layout.count = invocation.number(u"count"_s, 1, 256, 256);
+        layout.count = numberOf(invocation, TableOption::Count);
     if (const QString problem = layoutProblem(layout); !problem.isEmpty())
         throw UsageError{problem};
     return layout;
@@ -68,8 +97,7 @@ TableForm outputForm(const Invocation &invocation)
 {
     if (!invocation.isSet(u"as"_s))
         return tableFormForPath(invocation.arg(1));
-    return *tableFormNamed(
-        invocation.choice(u"as"_s, {u"bin"_s, u"c"_s, u"asm"_s, u"python"_s}, u"bin"_s));
+    return chosenRow(invocation, TableOption::Form, tableFormRows(), "bin").form;
 }
 
 QString arrayName(const Invocation &invocation)
@@ -106,6 +134,15 @@ QByteArray candidateText(int rank, const TableCandidate &candidate, const QStrin
     return text;
 }
 
+static_assert(MaxTableBytes == MaxInputBytes, "import-raw reads every table export-raw writes");
+
+QString tooLarge(qint64 size)
+{
+    return u"the table would be %1 bytes, more than the %2 that import-raw reads: give a "
+           "smaller --skip"_s.arg(size)
+               .arg(MaxTableBytes);
+}
+
 } // namespace
 
 int runImportRaw(const Invocation &invocation)
@@ -125,9 +162,15 @@ int runExportRaw(const Invocation &invocation)
     const TableLayout layout = tableLayoutOf(invocation);
     const TableForm form = outputForm(invocation);
     const QString name = arrayName(invocation);
+    const TableSpan span = encodedSpan(layout);
+    if (layout.skip + qint64(span.count) * layout.bytesPerGlyph > MaxTableBytes)
+        throw UsageError{tooLarge(layout.skip + qint64(span.count) * layout.bytesPerGlyph)};
     PlainFont font;
     loadFont(font.table(), invocation.arg(0));
-    writeOutput(invocation.arg(1), encodeTableText(font.table(), layout, form, name),
+    const QByteArray table = encodeTableText(font.table(), layout, form, name);
+    if (table.size() > MaxTableBytes)
+        throw UsageError{tooLarge(table.size())};
+    writeOutput(invocation.arg(1), table,
                 form == TableForm::Binary ? OutputKind::Binary : OutputKind::Text);
     return ExitOk;
 }

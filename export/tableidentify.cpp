@@ -1,5 +1,6 @@
 #include "export/tableidentify.h"
 
+#include "export/tableoptions.h"
 #include "model/packing.h"
 #include "model/textform.h"
 
@@ -211,23 +212,25 @@ QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &refere
 
 QString layoutArguments(const TableLayout &layout)
 {
-    QStringList args = {QStringLiteral("--layout"),
-                        layout.layout == RawLayout::Rows ? QStringLiteral("rows")
-                                                         : QStringLiteral("columns"),
-                        QStringLiteral("--first-bit"),
-                        QString::number(layout.firstBit),
-                        QStringLiteral("--bytes"),
-                        QString::number(layout.bytesPerGlyph)};
+    QStringList args;
+    const auto add = [&args](TableOption option, const QString &value) {
+        args << optionWord(option, Wording::CommandLine);
+        if (!value.isEmpty())
+            args << value;
+    };
+    add(TableOption::Layout, QString::fromLatin1(layoutChoice(layout.layout).name));
+    add(TableOption::FirstBit, QString::number(layout.firstBit));
+    add(TableOption::Bytes, QString::number(layout.bytesPerGlyph));
     if (layout.topRow > 0)
-        args << QStringLiteral("--top-row") << QString::number(layout.topRow);
+        add(TableOption::TopRow, QString::number(layout.topRow));
     if (layout.skip > 0)
-        args << QStringLiteral("--skip") << QString::number(layout.skip);
+        add(TableOption::Skip, QString::number(layout.skip));
     if (layout.firstCode)
-        args << QStringLiteral("--first-code") << codeName(*layout.firstCode);
+        add(TableOption::FirstCode, codeName(*layout.firstCode));
     if (layout.count)
-        args << QStringLiteral("--count") << QString::number(*layout.count);
+        add(TableOption::Count, QString::number(*layout.count));
     if (layout.crop)
-        args << QStringLiteral("--crop");
+        add(TableOption::Crop, {});
     return args.join(u' ');
 }
 

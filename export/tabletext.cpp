@@ -2,6 +2,7 @@
 
 #include "export/digitforms.h"
 #include "export/sourcenumbers.h"
+#include "export/tableoptions.h"
 
 namespace kelvane {
 
@@ -95,27 +96,21 @@ QByteArray sourceText(const QByteArray &bytes, const TableLayout &layout, TableF
 
 std::optional<TableForm> tableFormNamed(QStringView name)
 {
-    if (name == u"bin")
-        return TableForm::Binary;
-    if (name == u"c")
-        return TableForm::C;
-    if (name == u"asm")
-        return TableForm::Asm;
-    if (name == u"python")
-        return TableForm::Python;
+    for (const TableFormRow &row : tableFormRows())
+        if (name.compare(QLatin1StringView(row.name), Qt::CaseInsensitive) == 0)
+            return row.form;
     return std::nullopt;
 }
 
 TableForm tableFormForPath(QStringView path)
 {
     const qsizetype dot = path.lastIndexOf(u'.');
-    const QString extension = dot < 0 ? QString() : path.sliced(dot + 1).toString().toLower();
-    if (extension == u"c" || extension == u"h")
-        return TableForm::C;
-    if (extension == u"asm" || extension == u"s" || extension == u"inc")
-        return TableForm::Asm;
-    if (extension == u"py")
-        return TableForm::Python;
+    const QStringView extension = dot < 0 ? QStringView() : path.sliced(dot + 1);
+    for (const TableFormRow &row : tableFormRows())
+        if (row.form != TableForm::Binary)
+            for (const char *suffix : row.suffixes)
+                if (extension.compare(QLatin1StringView(suffix), Qt::CaseInsensitive) == 0)
+                    return row.form;
     return TableForm::Binary;
 }
 

@@ -1,4 +1,6 @@
 #include "cli/command.h"
+#include "cli/commands.h"
+#include "cli/drawcommands.h"
 #include "model/sugfile.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
@@ -183,6 +185,23 @@ private slots:
                 QVERIFY2(help.out.contains("  --" + name), command.name + (" --" + name));
                 QVERIFY2(manPage.contains("\\-\\-" + name), command.name + (" --" + name));
             }
+        }
+    }
+
+    // The launcher's list of commands that draw is the command table's: each command that runs
+    // in kelvane-cli-draw, and preview, which draws unless --ascii is given.
+    void launcherKnowsTheDrawingCommands()
+    {
+        const QList<int (*)(const Invocation &)> drawing = {runSheet, runImportSheet, runImportFont,
+                                                            runPreviewImage};
+        QStringList listed;
+        for (const char *name : DrawCommands) {
+            QVERIFY2(findCommand(name), name);
+            listed << name;
+        }
+        for (const CommandEntry &command : commandTable()) {
+            const bool draws = drawing.contains(command.run) || command.run == runPreview;
+            QVERIFY2(listed.contains(command.name) == draws, command.name);
         }
     }
 

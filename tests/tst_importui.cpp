@@ -1,5 +1,6 @@
 #include "export/exportfilters.h"
 #include "export/referencefont.h"
+#include "export/tableoptions.h"
 #include "export/tabletext.h"
 #include "fontimport/fontimport.h"
 #include "model/fileerror.h"
@@ -755,6 +756,70 @@ private slots:
             QVERIFY(dialog.previewNote->text().contains("先頭の 24 行"));
     }
 
+    // A layout both front ends refuse, each in its own words from the same option rows.
+    void refusedInBothFrontEndsWords_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("editorWords");
+        QTest::newRow("bytes") << "bytes" << 3 << "「1文字のバイト数」 3: a record of rows";
+        QTest::newRow("first bit") << "first-bit" << 2 << "「先頭ビット」 2: a byte from bit 2";
+        QTest::newRow("top row") << "top-row" << 2
+                                 << "「上端の行」 2: rows 2..8 need records of 9 bytes, "
+                                    "「1文字のバイト数」 is 8";
+    }
+
+    void refusedInBothFrontEndsWords()
+    {
+        QFETCH(QString, option);
+        QFETCH(int, value);
+        QFETCH(QString, editorWords);
+        PlainFont font;
+        TableExportDialog dialog(font.table());
+        const QMap<QString, QSpinBox *> boxes = {{"bytes", dialog.layoutBox->bytes},
+                                                 {"first-bit", dialog.layoutBox->firstBit},
+                                                 {"top-row", dialog.layoutBox->topRow}};
+        boxes[option]->setValue(value);
+        QVERIFY2(dialog.problemLine->text().startsWith(editorWords),
+                 qPrintable(dialog.problemLine->text()));
+        QVERIFY(!dialog.problemLine->text().contains("--"));
+        QVERIFY(!dialog.saveButton->isEnabled());
+
+        QTemporaryDir dir;
+        const QString sug = dir.filePath("font.SUG");
+        writeSugFile(font.table(), sug);
+        const CliResult cli = runCli(
+            {"export-raw", "--" + option, QString::number(value), sug, dir.filePath("out.bin")});
+        QCOMPARE(cli.exitCode, 2);
+        QVERIFY2(
+            cli.err.contains(": --" + option.toUtf8() + ' ' + QByteArray::number(value) + ": "),
+            cli.err.constData());
+    }
+
+    // Every box takes the range its option takes on the command line; a choice is found by
+    // what it stands for, never by its place in the box.
+    void boxesTakeTheOptionsRanges()
+    {
+        TableLayoutBox box;
+        const QList<std::pair<TableOption, QSpinBox *>> spins = {
+            {TableOption::FirstBit, box.firstBit}, {TableOption::Bytes, box.bytes},
+            {TableOption::TopRow, box.topRow},     {TableOption::FirstCode, box.firstCode},
+            {TableOption::Count, box.count},       {TableOption::Skip, box.header}};
+        for (const auto &[option, spin] : spins) {
+            const TableOptionRow &row = tableOptionRow(option);
+            QCOMPARE(spin->minimum(), row.minimum);
+            QCOMPARE(spin->maximum(), row.maximum);
+        }
+        QCOMPARE(box.header->maximum(), MaxTableBytes);
+        TableLayout columns;
+        columns.layout = RawLayout::Columns;
+        columns.firstBit = 0;
+        columns.bytesPerGlyph = 5;
+        box.setTableLayout(columns);
+        QCOMPARE(box.layoutChoice->currentText(), QString("列ごと (columns)"));
+        QCOMPARE(box.tableLayout().layout, RawLayout::Columns);
+    }
+
     void exportEqualsTheCli_data()
     {
         QTest::addColumn<int>("form");
@@ -788,7 +853,7 @@ private slots:
                 auto *dialog = qobject_cast<TableExportDialog *>(modal);
                 QVERIFY(dialog);
                 dialog->layoutBox->setTableLayout(classicLayout());
-                dialog->formChoice->setCurrentIndex(form);
+                dialog->formChoice->setCurrentIndex(dialog->formChoice->findData(form));
                 dialog->nameEdit->setText("glcd_5x7");
                 preview = dialog->preview->toPlainText();
                 QTest::keyClick(dialog, Qt::Key_Return);

@@ -2,12 +2,15 @@
 #include "export/referencefont.h"
 #include "export/sourcenumbers.h"
 #include "export/tableidentify.h"
+#include "export/tableoptions.h"
 #include "export/tabletext.h"
 #include "model/packing.h"
+#include "model/sugfile.h"
 #include "model/textform.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
 
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -206,9 +209,10 @@ private slots:
                                                                  {"c", TableForm::C},
                                                                  {"asm", TableForm::Asm},
                                                                  {"python", TableForm::Python}};
-        for (TableLayout layout : layouts)
+        for (const TableLayout &whole : layouts)
             for (const auto &[name, form] : forms)
                 for (bool subset : {false, true}) {
+                    TableLayout layout = whole;
                     if (subset) {
                         layout.firstCode = 0x20;
                         layout.count = 96;
@@ -432,6 +436,26 @@ private slots:
                      0,
                  !exportOptions.contains("--count"));
         QVERIFY(found.out.contains("   A     g     0\n   .##.. ..... ..#..\n"));
+    }
+
+    // export-raw writes no table that import-raw would refuse as too large: --skip takes what
+    // the input cap leaves.
+    void headerWithinTheInputCap()
+    {
+        PlainFont font;
+        const QString sug = mDir.filePath("cap.SUG");
+        writeSugFile(font.table(), sug);
+        const QString most = QString::number(MaxTableBytes - GlyphCount * 8);
+        const QString table = mDir.filePath("cap.bin");
+        QCOMPARE(runCli({"export-raw", "--skip", most, sug, table}).exitCode, 0);
+        QCOMPARE(QFileInfo(table).size(), qint64(MaxTableBytes));
+        QCOMPARE(runCli({"import-raw", "--skip", most, table, mDir.filePath("cap2.SUG")}).exitCode,
+                 0);
+        const QString over = QString::number(MaxTableBytes - GlyphCount * 8 + 1);
+        const CliResult refused = runCli({"export-raw", "--skip", over, sug, table + "2"});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY2(refused.err.contains("smaller --skip"), refused.err.constData());
+        QVERIFY(!QFileInfo::exists(table + "2"));
     }
 
     void identifyCommandOnNoise()

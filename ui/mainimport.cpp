@@ -2,6 +2,7 @@
 #include "ui/mainform.h"
 
 #include "export/exportfilters.h"
+#include "export/tableoptions.h"
 #include "model/filebytes.h"
 #include "ui/glyphundo.h"
 #include "ui/importdialog.h"
@@ -35,15 +36,19 @@ QString importFilterString()
            QStringLiteral("|すべてのファイル|*");
 }
 
-const QString TableFilter =
-    QStringLiteral("テーブル|*.bin *.rom *.c *.h *.asm *.s *.inc *.py|すべてのファイル|*");
+QString tableFilter()
+{
+    QStringList patterns;
+    for (const TableFormRow &row : tableFormRows())
+        for (const char *suffix : row.suffixes)
+            patterns << QStringLiteral("*.") + QLatin1StringView(suffix);
+    return QStringLiteral("テーブル|%1|すべてのファイル|*").arg(patterns.join(u' '));
+}
 
 // Given to a name typed without one.
 QString tableSuffix(TableForm form)
 {
-    static const QString Suffixes[] = {QStringLiteral("bin"), QStringLiteral("c"),
-                                       QStringLiteral("asm"), QStringLiteral("py")};
-    return Suffixes[int(form)];
+    return QString::fromLatin1(tableFormRow(form).suffixes.first());
 }
 
 // A name that is no file is kept as typed: fontconfig may know it as a font ("DejaVu Sans").
@@ -83,7 +88,7 @@ QFileDialog *TMainForm::TableSaveDialog()
 {
     if (mTableSaveDialog)
         return mTableSaveDialog;
-    createFileDialog(mTableSaveDialog, QFileDialog::AcceptSave, TableFilter);
+    createFileDialog(mTableSaveDialog, QFileDialog::AcceptSave, tableFilter());
     mTableSaveDialog->setWindowTitle(QStringLiteral("テーブル出力"));
     return mTableSaveDialog;
 }

@@ -1,5 +1,6 @@
 #include "ui/tableexportdialog.h"
 
+#include "export/tableoptions.h"
 #include "ui/tablelayoutbox.h"
 
 #include <QComboBox>
@@ -225,9 +226,9 @@ void TableExportDialog::createControls()
     layoutBox = new TableLayoutBox(this);
     layoutBox->setCropShown(false);
     formChoice = new QComboBox(this);
-    formChoice->addItems({QStringLiteral("バイナリ (bin)"), QStringLiteral("C"),
-                          QStringLiteral("アセンブラ"), QStringLiteral("Python")});
-    formChoice->setCurrentIndex(int(TableForm::C));
+    for (const TableFormRow &row : tableFormRows())
+        formChoice->addItem(QString::fromUtf8(row.label), int(row.form));
+    formChoice->setCurrentIndex(formChoice->findData(int(TableForm::C)));
     nameEdit = new QLineEdit(QStringLiteral("font"), this);
     preview = new QPlainTextEdit(this);
     preview->setReadOnly(true);
@@ -257,8 +258,8 @@ void TableExportDialog::layOut()
     options->addLayout(presetForm);
     options->addWidget(layoutBox);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("形式(&O):"), formChoice);
-    form->addRow(QStringLiteral("配列名(&M):"), nameEdit);
+    form->addRow(optionLabel(TableOption::Form), formChoice);
+    form->addRow(optionLabel(TableOption::Name), nameEdit);
     options->addLayout(form);
     options->addStretch();
     auto *top = new QHBoxLayout;
@@ -278,7 +279,7 @@ void TableExportDialog::layOut()
 
 TableForm TableExportDialog::tableForm() const
 {
-    return TableForm(formChoice->currentIndex());
+    return TableForm(formChoice->currentData().toInt());
 }
 
 // What export-raw would refuse, in its words; empty when the table can be written.
@@ -286,7 +287,7 @@ QString TableExportDialog::problem() const
 {
     if (tableForm() != TableForm::Binary && !isIdentifier(nameEdit->text()))
         return QStringLiteral("配列名は英字か '_' で始まり、英数字と '_' だけからなる名前です");
-    return layoutProblem(layoutBox->tableLayout());
+    return worded(layoutProblem(layoutBox->tableLayout()), Wording::Editor);
 }
 
 void TableExportDialog::update()

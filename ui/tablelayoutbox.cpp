@@ -15,28 +15,30 @@ TableLayoutBox::TableLayoutBox(QWidget *parent) : QWidget(parent)
     connectControls();
 }
 
-QSpinBox *TableLayoutBox::spinBox(int minimum, int maximum)
+QSpinBox *TableLayoutBox::spinBox(TableOption option)
 {
+    const TableOptionRow &row = tableOptionRow(option);
     auto *box = new QSpinBox(this);
-    box->setRange(minimum, maximum);
+    box->setRange(row.minimum, row.maximum);
     return box;
 }
 
 void TableLayoutBox::createControls()
 {
     layoutChoice = new QComboBox(this);
-    layoutChoice->addItems({QStringLiteral("行ごと (rows)"), QStringLiteral("列ごと (columns)")});
-    firstBit = spinBox(0, 7);
-    bytes = spinBox(1, 16);
-    topRow = spinBox(0, 8);
+    for (const LayoutChoice &choice : layoutChoices())
+        layoutChoice->addItem(QString::fromUtf8(choice.label), int(choice.layout));
+    firstBit = spinBox(TableOption::FirstBit);
+    bytes = spinBox(TableOption::Bytes);
+    topRow = spinBox(TableOption::TopRow);
     firstCodeSet = new QCheckBox(QStringLiteral("指定(&F)"), this);
-    firstCode = spinBox(0, 255);
+    firstCode = spinBox(TableOption::FirstCode);
     firstCode->setDisplayIntegerBase(16);
     firstCode->setPrefix(QStringLiteral("0x"));
     countSet = new QCheckBox(QStringLiteral("指定(&N)"), this);
-    count = spinBox(1, 256);
-    header = spinBox(0, 65535);
-    crop = new QCheckBox(QStringLiteral("5 x 7 の外の点を切り捨てる(&C)"), this);
+    count = spinBox(TableOption::Count);
+    header = spinBox(TableOption::Skip);
+    crop = new QCheckBox(optionLabel(TableOption::Crop), this);
     setTableLayout(TableLayout{});
 }
 
@@ -44,19 +46,19 @@ void TableLayoutBox::layOut()
 {
     mForm = new QFormLayout(this);
     mForm->setContentsMargins(0, 0, 0, 0);
-    mForm->addRow(QStringLiteral("並び(&L):"), layoutChoice);
-    mForm->addRow(QStringLiteral("先頭ビット(&B):"), firstBit);
-    mForm->addRow(QStringLiteral("1文字のバイト数(&Y):"), bytes);
-    mForm->addRow(QStringLiteral("上端の行(&T):"), topRow);
+    mForm->addRow(optionLabel(TableOption::Layout), layoutChoice);
+    mForm->addRow(optionLabel(TableOption::FirstBit), firstBit);
+    mForm->addRow(optionLabel(TableOption::Bytes), bytes);
+    mForm->addRow(optionLabel(TableOption::TopRow), topRow);
     auto pair = [this](QCheckBox *set, QSpinBox *value) {
         auto *row = new QHBoxLayout;
         row->addWidget(set);
         row->addWidget(value, 1);
         return row;
     };
-    mForm->addRow(QStringLiteral("先頭コード:"), pair(firstCodeSet, firstCode));
-    mForm->addRow(QStringLiteral("文字数:"), pair(countSet, count));
-    mForm->addRow(QStringLiteral("ヘッダ(&H):"), header);
+    mForm->addRow(optionLabel(TableOption::FirstCode), pair(firstCodeSet, firstCode));
+    mForm->addRow(optionLabel(TableOption::Count), pair(countSet, count));
+    mForm->addRow(optionLabel(TableOption::Skip), header);
     mForm->addRow(crop);
 }
 
@@ -80,7 +82,7 @@ void TableLayoutBox::emitChanged()
 TableLayout TableLayoutBox::tableLayout() const
 {
     TableLayout layout;
-    layout.layout = layoutChoice->currentIndex() == 1 ? RawLayout::Columns : RawLayout::Rows;
+    layout.layout = RawLayout(layoutChoice->currentData().toInt());
     layout.firstBit = firstBit->value();
     layout.bytesPerGlyph = bytes->value();
     layout.topRow = topRow->value();
@@ -96,7 +98,7 @@ TableLayout TableLayoutBox::tableLayout() const
 void TableLayoutBox::setTableLayout(const TableLayout &layout)
 {
     mSetting = true;
-    layoutChoice->setCurrentIndex(layout.layout == RawLayout::Columns ? 1 : 0);
+    layoutChoice->setCurrentIndex(layoutChoice->findData(int(layout.layout)));
     firstBit->setValue(layout.firstBit);
     bytes->setValue(layout.bytesPerGlyph);
     topRow->setValue(layout.topRow);
@@ -106,7 +108,7 @@ void TableLayoutBox::setTableLayout(const TableLayout &layout)
     firstCode->setValue(layout.firstCode.value_or(0));
     firstCode->setEnabled(layout.firstCode.has_value());
     countSet->setChecked(layout.count.has_value());
-    count->setValue(layout.count.value_or(256));
+    count->setValue(layout.count.value_or(tableOptionRow(TableOption::Count).defaultValue));
     count->setEnabled(layout.count.has_value());
     mSetting = false;
     emit changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/rawdump.h"
+#include "export/tableoptions.h"
 
 #include <QWidget>
 
@@ -44,7 +45,7 @@ private:
     void createControls();
     void layOut();
     void connectControls();
-    QSpinBox *spinBox(int minimum, int maximum);
+    QSpinBox *spinBox(TableOption option);
     void emitChanged();
 
     QFormLayout *mForm = nullptr;
