@@ -159,6 +159,9 @@ private slots:
         QCoreApplication::setApplicationName("tst_importui");
     }
 
+    // Each test starts as a first run: no dialog remembers another test's settings.
+    void init() { QSettings().clear(); }
+
     void menuOrder()
     {
         TMainForm form;
@@ -630,6 +633,37 @@ private slots:
         QVERIFY(editor.readAllStandardError().isEmpty());
     }
 
+    // What the message line says of a table names the dialog's own labels.
+    void tableMessagesInTheDialogsWords_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("firstBit"); // -1: left as identify chose it
+        QTest::newRow("two arrays, none chosen") << "「配列」" << -1;
+        QTest::newRow("a first bit rows can't have") << "「先頭ビット」" << 2;
+    }
+
+    void tableMessagesInTheDialogsWords()
+    {
+        QFETCH(QString, label);
+        QFETCH(int, firstBit);
+        const QString path = mDir.filePath("pair.c");
+        PlainFont other;
+        QVERIFY(writeBytes(path, twoArrays(classicTable(TableForm::C),
+                                           encodeTableText(other.table(), classicLayout(),
+                                                           TableForm::C, "other"))));
+        ImportDialog dialog(path, FontDots{});
+        if (firstBit >= 0) {
+            dialog.arrayEdit->setText("font5x7");
+            emit dialog.arrayEdit->editingFinished();
+            TableLayout layout;
+            layout.firstBit = firstBit;
+            dialog.layoutBox->setTableLayout(layout);
+        }
+        const QString message = dialog.lossLine->text();
+        QVERIFY2(message.contains(label) && !message.contains("--"), qPrintable(message));
+        QVERIFY(!dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    }
+
     // The first filter lists fonts and tables together; the dialog starts where the last
     // import was chosen, also in a new window.
     void importFileDialogFilterAndFolder()
@@ -699,7 +733,7 @@ private slots:
         {
             TableExportDialog dialog(font.table());
             dialog.layoutBox->setTableLayout(classicLayout());
-            dialog.formChoice->setCurrentIndex(int(TableForm::Asm));
+            dialog.formChoice->setCurrentIndex(dialog.formChoice->findData(int(TableForm::Asm)));
             dialog.nameEdit->setText("glcd_5x7");
             dialog.savePreset("mine");
             dialog.saveButton->click();

@@ -3,6 +3,7 @@
 #include "export/referencefont.h"
 #include "export/sourcereaders.h"
 #include "export/tableidentify.h"
+#include "export/tableoptions.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
 #include "ui/fontpreviewview.h"
@@ -62,11 +63,11 @@ QSpinBox *autoSpinBox(QWidget *parent, int maximum)
 QByteArray readTableFile(const QString &path)
 {
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > MaxImportBytes)
+    if (info.isFile() && info.size() > MaxTableBytes)
         throw FileError(path, QStringLiteral("ファイルが大きすぎます: %1 バイト (上限 %2 MiB)")
                                   .arg(QLocale().toString(info.size()))
-                                  .arg(MaxImportBytes / (1024 * 1024)));
-    QByteArray bytes = readRegularFile(path, MaxImportBytes);
+                                  .arg(MaxTableBytes / (1024 * 1024)));
+    QByteArray bytes = readRegularFile(path, MaxTableBytes);
     if (bytes.isEmpty())
         throw FileError(path, QStringLiteral("ファイルが空です"));
     return bytes;
@@ -102,16 +103,18 @@ QList<FontImportOptions> fixingChoices(const FontKind &kind)
 QString candidateText(const TableCandidate &candidate)
 {
     const TableLayout &layout = candidate.layout;
-    QStringList parts{layout.layout == RawLayout::Columns ? QStringLiteral("列ごと")
-                                                          : QStringLiteral("行ごと"),
-                      QStringLiteral("先頭ビット %1").arg(layout.firstBit),
-                      QStringLiteral("%1 バイト").arg(layout.bytesPerGlyph),
-                      QStringLiteral("先頭コード %1").arg(codeName(layout.firstCode.value_or(0))),
-                      QStringLiteral("ヘッダ %1").arg(layout.skip)};
+    const auto word = [](TableOption option, const QString &value) {
+        return optionWord(option, Wording::Editor) + u' ' + value;
+    };
+    QStringList parts{QString::fromUtf8(layoutChoice(layout.layout).label),
+                      word(TableOption::FirstBit, QString::number(layout.firstBit)),
+                      word(TableOption::Bytes, QString::number(layout.bytesPerGlyph)),
+                      word(TableOption::FirstCode, codeName(layout.firstCode.value_or(0))),
+                      word(TableOption::Skip, QString::number(layout.skip))};
     if (layout.topRow != 0)
-        parts << QStringLiteral("上端の行 %1").arg(layout.topRow);
+        parts << word(TableOption::TopRow, QString::number(layout.topRow));
     if (layout.crop)
-        parts << QStringLiteral("切り捨てあり");
+        parts << optionWord(TableOption::Crop, Wording::Editor);
     return QStringLiteral("一致 %1%  ").arg(qRound(candidate.score * 100)) +
            parts.join(QStringLiteral("、"));
 }
@@ -191,7 +194,7 @@ QWidget *ImportDialog::createTableOptions()
     auto *arrayRow = new QFormLayout;
     arrayEdit = new QLineEdit(options);
     arrayEdit->setPlaceholderText(QStringLiteral("ただ一つの配列"));
-    arrayRow->addRow(QStringLiteral("配列(&A):"), arrayEdit);
+    arrayRow->addRow(optionLabel(TableOption::Array), arrayEdit);
     column->addLayout(arrayRow);
     auto *candidatesLabel = new QLabel(QStringLiteral("候補(&K):"), options);
     candidateList = new QListWidget(options);
@@ -477,7 +480,8 @@ void ImportDialog::showReading(const FontReading &reading, const QString &loss,
     const CodeMarks changed = changedCodes(mCurrent, mImported);
     mPreview = drawFontPreview(mImported, changed, PreviewDotPixels);
     previewView->showFont(mImported, changed, reading.dots ? kept : CodeMarks());
-    lossLine->setText(reading.dots || !loss.isEmpty() ? loss : reading.error.message());
+    lossLine->setText(
+        reading.dots || !loss.isEmpty() ? loss : worded(reading.error.message(), Wording::Editor));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(reading.dots.has_value());
     ++mRedraws;
 }

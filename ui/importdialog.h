@@ -25,9 +25,6 @@ class TableLayoutBox;
 // a name that is no file, which fontconfig may resolve; anything else is read as a table.
 [[nodiscard]] bool importsAsFont(const QString &path);
 
-// Above any table or font of 256 glyphs; a wrong choice does not fill the memory.
-inline constexpr qint64 MaxImportBytes = 16 * 1024 * 1024;
-
 // "インポート: NAME": a table, a file of the five source formats or a font shown as the 256 glyphs
 // OK would give over the current font, redrawn on every change of an option. A font or table
 // that reads opens the dialog even when its first import fails: the reason stands on the

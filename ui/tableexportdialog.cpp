@@ -206,9 +206,9 @@ void TableExportDialog::restoreSettings()
     if (!settings.contains(QStringLiteral("layout")))
         return;
     layoutBox->setTableLayout(layoutFromMap(settings.value(QStringLiteral("layout")).toMap()));
-    const int form = settings.value(QStringLiteral("form")).toInt();
-    if (form >= 0 && form < formChoice->count())
-        formChoice->setCurrentIndex(form);
+    if (const std::optional<TableForm> form =
+            tableFormNamed(settings.value(QStringLiteral("form")).toString()))
+        formChoice->setCurrentIndex(formChoice->findData(int(*form)));
     nameEdit->setText(settings.value(QStringLiteral("name"), nameEdit->text()).toString());
 }
 
@@ -217,7 +217,7 @@ void TableExportDialog::storeSettings() const
     QSettings settings;
     settings.beginGroup(SettingsGroup);
     settings.setValue(QStringLiteral("layout"), layoutToMap(layoutBox->tableLayout()));
-    settings.setValue(QStringLiteral("form"), formChoice->currentIndex());
+    settings.setValue(QStringLiteral("form"), QString::fromLatin1(tableFormRow(tableForm()).name));
     settings.setValue(QStringLiteral("name"), nameEdit->text());
 }
 
@@ -250,7 +250,7 @@ void TableExportDialog::layOut()
 {
     auto *options = new QVBoxLayout;
     auto *presetForm = new QFormLayout;
-    presetForm->addRow(QStringLiteral("プリセット(&R):"), presetChoice);
+    presetForm->addRow(optionLabel(TableOption::Preset), presetChoice);
     auto *presetButtons = new QHBoxLayout;
     presetButtons->addWidget(savePresetButton);
     presetButtons->addWidget(deletePresetButton);
