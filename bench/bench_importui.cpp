@@ -1,14 +1,18 @@
-// The import dialog's costs on a 2 KiB table (the reference font as a character-LCD table):
-// one option change (decode as import-raw does + draw of the 16 x 16 preview, target < 16 ms)
-// and opening the dialog on the file, identify included (target < 0.5 s).
+// The import dialog's costs: on screen after a file is chosen (a 2 KiB table, identify
+// included, or a bitmap font whose fix is searched: target < 150 ms), and one option change
+// (the import again and the preview painted: target < 16 ms).
 #include "export/rawdump.h"
 #include "export/referencefont.h"
 #include "export/tabletext.h"
 #include "render/fontpreview.h"
+#include "ui/fontpreviewview.h"
 #include "ui/importdialog.h"
+#include "ui/tablelayoutbox.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -17,11 +21,21 @@ using namespace kelvane;
 
 namespace {
 
+const QString XMisc = QStringLiteral("/usr/share/fonts/X11/misc/");
+
 QByteArray lcdTable()
 {
     PlainFont font;
     setFontDots(font.table(), referenceFont());
     return encodeTable(font.table(), TableLayout{});
+}
+
+// The dialog shown and its first paint done, as the user sees it.
+void showAndPaint(ImportDialog &dialog)
+{
+    dialog.show();
+    QCoreApplication::processEvents();
+    dialog.previewView->repaint();
 }
 
 void BM_PreviewDecodeAndDraw(benchmark::State &state)
@@ -35,7 +49,7 @@ void BM_PreviewDecodeAndDraw(benchmark::State &state)
     }
 }
 
-void BM_OpenImportDialog(benchmark::State &state)
+void BM_OpenTableDialog(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("lcd.bin");
@@ -45,14 +59,60 @@ void BM_OpenImportDialog(benchmark::State &state)
     file.close();
     for (auto _ : state) {
         ImportDialog dialog(path, FontDots{});
-        benchmark::DoNotOptimize(dialog.previewImage());
+        showAndPaint(dialog);
+    }
+}
+
+void BM_OpenFontDialog(benchmark::State &state, const char *name)
+{
+    const QString path = XMisc + QLatin1StringView(name);
+    if (!QFile::exists(path))
+        state.SkipWithError("xfonts-base is not installed");
+    for (auto _ : state) {
+        ImportDialog dialog(path, FontDots{});
+        showAndPaint(dialog);
+    }
+}
+
+// Each round changes an option and back, so the mean is one change.
+void BM_TableOptionChange(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lcd.bin");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lcdTable()) != 2048)
+        state.SkipWithError("cannot write the table");
+    file.close();
+    ImportDialog dialog(path, FontDots{});
+    showAndPaint(dialog);
+    int bit = 0;
+    for (auto _ : state) {
+        dialog.layoutBox->firstBit->setValue(bit ^= 4);
+        dialog.previewView->repaint();
+    }
+}
+
+void BM_FontOptionChange(benchmark::State &state)
+{
+    const QString path = XMisc + QStringLiteral("5x8.pcf.gz");
+    if (!QFile::exists(path))
+        state.SkipWithError("xfonts-base is not installed");
+    ImportDialog dialog(path, FontDots{});
+    showAndPaint(dialog);
+    for (auto _ : state) {
+        dialog.topRow->setValue(1 - dialog.topRow->value());
+        dialog.previewView->repaint();
     }
 }
 
 } // namespace
 
 BENCHMARK(BM_PreviewDecodeAndDraw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenImportDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTableDialog)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFontDialog, 5x8, "5x8.pcf.gz")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_OpenFontDialog, 6x10, "6x10.pcf.gz")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TableOptionChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FontOptionChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
