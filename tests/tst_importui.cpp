@@ -352,6 +352,38 @@ private slots:
         QVERIFY2(loss.contains("切り捨てる点"), qPrintable(loss));
     }
 
+    // A family chosen beside the file list is imported as fontconfig finds it.
+    void fontByFamily()
+    {
+        if (!QFile::exists(DejaVuSansMono))
+            QFAIL("fonts-dejavu-core is not installed");
+        TMainForm window;
+        window.show();
+        int seen = 0;
+        ModalAction action([&](QWidget *modal) {
+            ++seen;
+            if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                auto *families = files->findChild<QComboBox *>("fontFamilyChoice");
+                QVERIFY(families);
+                const int index = families->findText("DejaVu Sans Mono");
+                QVERIFY(index > 0);
+                families->setCurrentIndex(index);
+                emit families->activated(index);
+                static_cast<QDialog *>(files)->accept();
+                return;
+            }
+            auto *import = qobject_cast<ImportDialog *>(modal);
+            QVERIFY(import && import->pixelSize);
+            QVERIFY2(import->pixelSize->text().startsWith("自動 ("),
+                     qPrintable(import->pixelSize->text()));
+            pressReturn(import);
+        });
+        window.FileImportItem->trigger();
+        QCOMPARE(seen, 2);
+        const FontImportResult expected = importFont("DejaVu Sans Mono", {});
+        QCOMPARE(art(window, 'A'), art(expected.dots['A']));
+    }
+
     void unreadableFile()
     {
         const QString fifo = mDir.filePath("pipe.bin");

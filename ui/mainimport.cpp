@@ -3,13 +3,17 @@
 
 #include "export/exportfilters.h"
 #include "export/tableoptions.h"
+#include "fontimport/fontlocator.h"
 #include "model/filebytes.h"
 #include "ui/glyphundo.h"
 #include "ui/importdialog.h"
 #include "ui/tableexportdialog.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QUndoStack>
@@ -51,6 +55,27 @@ QString tableSuffix(TableForm form)
     return QString::fromLatin1(tableFormRow(form).suffixes.first());
 }
 
+// Beside the file choice: a family picked names the font as typed names do.
+void addFamilyChooser(QFileDialog &dialog)
+{
+    auto *grid = qobject_cast<QGridLayout *>(dialog.layout());
+    if (!grid)
+        return;
+    auto *families = new QComboBox(&dialog);
+    families->setObjectName(QStringLiteral("fontFamilyChoice"));
+    families->addItem(QStringLiteral("(ファイルから選ぶ)"));
+    families->addItems(fontFamilies());
+    auto *label = new QLabel(QStringLiteral("フォントファミリ(&Y):"), &dialog);
+    label->setBuddy(families);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(families, row, 1, 1, grid->columnCount() - 1);
+    QObject::connect(families, &QComboBox::activated, &dialog, [&dialog, families](int index) {
+        if (index > 0)
+            dialog.selectFile(families->itemText(index));
+    });
+}
+
 // A name that is no file is kept as typed: fontconfig may know it as a font ("DejaVu Sans").
 QString importName(const QFileDialog &dialog)
 {
@@ -78,6 +103,7 @@ QFileDialog *TMainForm::ImportFileDialog()
     createFileDialog(mImportDialog, QFileDialog::AcceptOpen, importFilterString());
     mImportDialog->setFileMode(QFileDialog::AnyFile);
     mImportDialog->setWindowTitle(QStringLiteral("インポート"));
+    addFamilyChooser(*mImportDialog);
     const QString folder = QSettings().value(ImportFolderKey).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         mImportDialog->setDirectory(folder);
