@@ -232,6 +232,7 @@ private slots:
         const QString path = tableFile(TableForm::C);
         TMainForm window;
         window.show();
+        QString loss;
         importThrough(window, path, [&](QDialog *dialog) {
             auto *import = qobject_cast<ImportDialog *>(dialog);
             QVERIFY(import);
@@ -239,8 +240,11 @@ private slots:
             import->layoutBox->topRow->setValue(1);
             QVERIFY(!import->buttons->button(QDialogButtonBox::Ok)->isEnabled());
             import->layoutBox->crop->setChecked(true);
+            loss = import->lossLine->text();
             pressReturn(dialog);
         });
+        // The codes whose top row falls out are named, the space's empty one not.
+        QVERIFY2(loss.contains(" (0x21 0x22 ") && loss.contains("ほか"), qPrintable(loss));
         // clang-format off
         QCOMPARE(art(window, 'F'), QString("#....\n"
                                            "#....\n"

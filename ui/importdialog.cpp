@@ -135,6 +135,39 @@ CodeMarks keptCodes(const TableLayout &layout, qsizetype count)
     return kept;
 }
 
+// The codes whose records hold lit bits the decode gave no dot, each record counted alone.
+QList<int> codesLosingDots(const QByteArray &values, const TableLayout &layout,
+                           const FontDots &decoded, const CodeMarks &kept)
+{
+    TableLayout one = layout;
+    one.skip = 0;
+    one.count = 1;
+    QList<int> codes;
+    qsizetype at = layout.skip;
+    for (int code = 0; code < GlyphCount; ++code) {
+        if (kept[code])
+            continue;
+        const QByteArray record = values.mid(at, layout.bytesPerGlyph);
+        at += layout.bytesPerGlyph;
+        one.firstCode = code;
+        if (record.size() == layout.bytesPerGlyph && droppedDots(record, one, decoded) > 0)
+            codes << code;
+    }
+    return codes;
+}
+
+// "0x67 0x6A ... ほか 3 個": the first codes, so that the line stays short.
+QString codeList(const QList<int> &codes)
+{
+    constexpr int Shown = 12;
+    QStringList names;
+    for (const int code : codes.mid(0, Shown))
+        names << codeName(code);
+    if (codes.size() > Shown)
+        names << QStringLiteral("ほか %1 個").arg(codes.size() - Shown);
+    return names.join(u' ');
+}
+
 bool isReturn(const QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -381,10 +414,13 @@ void ImportDialog::updateTable()
     QString loss;
     CodeMarks kept;
     if (reading.dots) {
-        loss = QStringLiteral("切り捨てる点: %1 個、点灯しないコード: %2 個")
-                   .arg(droppedDots(mNumbers.numbers->values, layout, *reading.dots))
-                   .arg(unlitCodes(*reading.dots));
         kept = keptCodes(layout, mNumbers.numbers->values.size());
+        const int dropped = droppedDots(mNumbers.numbers->values, layout, *reading.dots);
+        loss = QStringLiteral("切り捨てる点: %1 個").arg(dropped);
+        if (dropped > 0)
+            loss += QStringLiteral(" (%1)").arg(
+                codeList(codesLosingDots(mNumbers.numbers->values, layout, *reading.dots, kept)));
+        loss += QStringLiteral("、点灯しないコード: %1 個").arg(unlitCodes(*reading.dots));
     }
     showReading(reading, loss, kept);
 }
