@@ -89,12 +89,13 @@ FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
 FontKind fontKind(const FontFile &font)
 {
     if (isBdf(font.bytes))
-        return FontKind{true, true, {}};
+        return FontKind{true, true, true, {}};
     if (font.bytes.isEmpty())
         throw FileError(font.path, QStringLiteral("the file is empty"));
     const FreeTypeFace face(font.bytes, font.faceIndex, font.path);
     FontKind kind;
     kind.bitmap = !FT_IS_SCALABLE(face.face());
+    kind.ownCodes = FT_Select_Charmap(face.face(), FT_ENCODING_UNICODE) != 0;
     for (int i = 0; kind.bitmap && i < face.face()->num_fixed_sizes; ++i)
         kind.strikeHeights << face.face()->available_sizes[i].height;
     std::sort(kind.strikeHeights.begin(), kind.strikeHeights.end());

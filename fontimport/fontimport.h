@@ -80,7 +80,8 @@ struct FontFile
 struct FontKind
 {
     bool bitmap = false;
-    bool bdf = false;         // codes are its ENCODING values; one strike, no top row to choose
+    bool bdf = false;         // one strike, no top row to choose
+    bool ownCodes = false;    // codes are the font's own (BDF, no Unicode map): no code page
     QList<int> strikeHeights; // pixel heights, ascending (none for BDF and outline fonts)
 };
 [[nodiscard]] FontKind fontKind(const FontFile &font);

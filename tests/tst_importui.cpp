@@ -638,6 +638,13 @@ private slots:
         const QColor same = shown.pixelColor(dialog.previewView->cellRect('G').topLeft());
         const QColor kept = shown.pixelColor(dialog.previewView->cellRect(0x05).topLeft());
         QVERIFY(changed != same && kept != same && kept != changed);
+        // A long message on the line moves nothing.
+        const QRect previewAt = dialog.previewView->geometry();
+        const QString before = dialog.lossLine->text();
+        dialog.layoutBox->topRow->setValue(2);
+        QVERIFY(dialog.lossLine->text().size() > before.size() + 40);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog.previewView->geometry(), previewAt);
     }
 
     void editorHelpAndVersion_data()

@@ -254,10 +254,10 @@ QWidget *ImportDialog::createFontOptions()
     charsetChoice = new QComboBox(options);
     charsetChoice->addItems(codePageNames());
     form->addRow(QStringLiteral("文字セット(&C):"), charsetChoice);
-    if (mFontKind.bdf) {
+    if (mFontKind.ownCodes) {
         charsetChoice->setEnabled(false);
         charsetChoice->setToolTip(QStringLiteral(
-            "BDF フォントは文字ごとに自分のコードを持つので、文字セットは使いません"));
+            "このフォントは文字ごとに自分のコードを持つので、文字セットは使いません"));
     }
     connect(charsetChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
     if (mFontKind.bitmap)
@@ -314,9 +314,8 @@ void ImportDialog::layOut(QWidget *options)
     lossLine = new QLabel(this);
     lossLine->setWordWrap(true);
     lossLine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for a wrapped message from the start, so that the layout does not jump.
-    lossLine->setMinimumHeight(lossLine->fontMetrics().lineSpacing() * MessageLines);
-    lossLine->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // As high for one line as for a wrapped message, so that the layout does not jump.
+    lossLine->setFixedHeight(lossLine->fontMetrics().lineSpacing() * MessageLines);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
@@ -518,6 +517,7 @@ void ImportDialog::showReading(const FontReading &reading, const QString &loss,
     previewView->showFont(mImported, changed, reading.dots ? kept : CodeMarks());
     lossLine->setText(
         reading.dots || !loss.isEmpty() ? loss : worded(reading.error.message(), Wording::Editor));
+    lossLine->setToolTip(lossLine->text()); // whole, should it be longer than the line's room
     buttons->button(QDialogButtonBox::Ok)->setEnabled(reading.dots.has_value());
     ++mRedraws;
 }
