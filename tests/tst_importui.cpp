@@ -515,39 +515,59 @@ private slots:
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("typed"); // each followed by Return
-        QTest::newRow("array name") << "array" << QStringList{"font5x7"};
-        QTest::newRow("header spin box") << "header" << QStringList{"3", "0"};
+        QTest::newRow("header") << "header" << QStringList{"3", "0"};
+        QTest::newRow("first bit") << "firstBit" << QStringList{"7", "0"};
     }
 
     void returnInAFieldOnlyApplies()
     {
         QFETCH(QString, field);
         QFETCH(QStringList, typed);
-        const QString path = mDir.filePath("two.c");
-        PlainFont other;
-        QVERIFY(writeBytes(path, twoArrays(classicTable(TableForm::C),
-                                           encodeTableText(other.table(), classicLayout(),
-                                                           TableForm::C, "other"))));
-        ImportDialog dialog(path, FontDots{});
+        ImportDialog dialog(tableFile(TableForm::C), FontDots{});
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        if (field == "header")
-            dialog.arrayEdit->setText("font5x7");
-        QWidget *edit =
-            field == "array" ? static_cast<QWidget *>(dialog.arrayEdit) : dialog.layoutBox->header;
+        QSpinBox *edit = field == "header" ? dialog.layoutBox->header : dialog.layoutBox->firstBit;
         edit->setFocus();
         for (const QString &text : typed) {
-            if (field == "header")
-                dialog.layoutBox->header->selectAll();
+            edit->selectAll();
             QTest::keyClicks(edit, text);
             const quint64 redraws = dialog.redraws();
             QTest::keyClick(edit, Qt::Key_Return);
             QVERIFY2(dialog.isVisible() && dialog.result() == 0, qPrintable(text));
             QVERIFY2(dialog.redraws() > redraws, qPrintable(text));
+            QCOMPARE(edit->value(), text.toInt());
         }
         QTest::keyClick(edit, Qt::Key_Return); // the preview shows it all now
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(art(dialog.importedDots()['F']), art(classicFont()['F']));
+    }
+
+    // The tables of a file in a drop-down, name and size, the best one chosen.
+    void tableDropDown()
+    {
+        const QString path = mDir.filePath("pair.c");
+        PlainFont other;
+        QVERIFY(writeBytes(
+            path, twoArrays(encodeTableText(other.table(), classicLayout(), TableForm::C, "other"),
+                            classicTable(TableForm::C))));
+        TMainForm window;
+        window.show();
+        importThrough(window, path, [](QDialog *dialog) {
+            auto *import = qobject_cast<ImportDialog *>(dialog);
+            QVERIFY(import && import->tableChoice);
+            QCOMPARE(import->tableChoice->count(), 2);
+            QVERIFY2(import->tableChoice->itemText(0).startsWith("other ("),
+                     qPrintable(import->tableChoice->itemText(0)));
+            QCOMPARE(import->tableChoice->itemText(1), QString("font5x7 (96 文字)"));
+            QCOMPARE(import->tableChoice->currentIndex(), 1);
+            import->tableChoice->setFocus();
+            QTest::keyClick(import->tableChoice, Qt::Key_Up);
+            QVERIFY(import->candidateList->item(0)->text().startsWith("候補なし"));
+            QTest::keyClick(import->tableChoice, Qt::Key_Down);
+            QCOMPARE(import->candidateList->currentRow(), 0);
+            pressReturn(dialog);
+        });
+        QCOMPARE(art(window, 'F'), art(classicFont()['F']));
     }
 
     // Any row applies when clicked, the one already chosen too.
@@ -680,28 +700,22 @@ private slots:
     void tableMessagesInTheDialogsWords_data()
     {
         QTest::addColumn<QString>("label");
-        QTest::addColumn<int>("firstBit"); // -1: left as identify chose it
-        QTest::newRow("two arrays, none chosen") << "「配列」" << -1;
-        QTest::newRow("a first bit rows can't have") << "「先頭ビット」" << 2;
+        QTest::addColumn<int>("firstBit");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("a first bit rows can't have") << "「先頭ビット」" << 2 << 8;
+        QTest::newRow("records too short for rows") << "「1文字のバイト数」" << 4 << 3;
     }
 
     void tableMessagesInTheDialogsWords()
     {
         QFETCH(QString, label);
         QFETCH(int, firstBit);
-        const QString path = mDir.filePath("pair.c");
-        PlainFont other;
-        QVERIFY(writeBytes(path, twoArrays(classicTable(TableForm::C),
-                                           encodeTableText(other.table(), classicLayout(),
-                                                           TableForm::C, "other"))));
-        ImportDialog dialog(path, FontDots{});
-        if (firstBit >= 0) {
-            dialog.arrayEdit->setText("font5x7");
-            emit dialog.arrayEdit->editingFinished();
-            TableLayout layout;
-            layout.firstBit = firstBit;
-            dialog.layoutBox->setTableLayout(layout);
-        }
+        QFETCH(int, bytes);
+        ImportDialog dialog(tableFile(TableForm::C), FontDots{});
+        TableLayout layout;
+        layout.firstBit = firstBit;
+        layout.bytesPerGlyph = bytes;
+        dialog.layoutBox->setTableLayout(layout);
         const QString message = dialog.lossLine->text();
         QVERIFY2(message.contains(label) && !message.contains("--"), qPrintable(message));
         QVERIFY(!dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());

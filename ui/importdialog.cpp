@@ -1,6 +1,7 @@
 #include "ui/importdialog.h"
 
 #include "export/referencefont.h"
+#include "export/sourcenumbers.h"
 #include "export/sourcereaders.h"
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
@@ -21,6 +22,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -119,17 +121,54 @@ QString candidateText(const TableCandidate &candidate)
            parts.join(QStringLiteral("、"));
 }
 
+// The names of the arrays a source text holds, in their order; none for binary data or a text
+// of one array. The reader names them where a name must be chosen.
+QStringList sourceArrayNames(const QByteArray &bytes)
+{
+    if (!looksLikeSourceText(bytes))
+        return {};
+    const ArrayReading several = readSourceArray(bytes);
+    if (several.array)
+        return several.array->name.isEmpty() ? QStringList{} : QStringList{several.array->name};
+    static const QRegularExpression Listed(QStringLiteral("holds \\d+ arrays: (.*); give "));
+    const QRegularExpressionMatch match = Listed.match(several.error.reason);
+    QStringList names =
+        match.hasMatch() ? match.captured(1).split(QStringLiteral(", ")) : QStringList{};
+    names.removeIf([](const QString &name) { return !isIdentifier(name); });
+    return names;
+}
+
+// The codes from the first a table covers to the one after its last.
+std::pair<int, int> tableCodes(const TableLayout &layout, qsizetype count)
+{
+    if (!layout.firstCode && !layout.count)
+        return {0, GlyphCount};
+    const int first = layout.firstCode.value_or(0);
+    const qsizetype records = std::max<qsizetype>(0, count - layout.skip) / layout.bytesPerGlyph;
+    return {first,
+            first + layout.count.value_or(int(std::min<qsizetype>(records, GlyphCount - first)))};
+}
+
+// "font5x7 (96 文字)": a table as the drop-down lists it, its size as its best layout reads it.
+QString tableEntry(const QString &name, const TableNumbersReading &numbers,
+                   const QList<TableCandidate> &candidates)
+{
+    const QString shown = name.isEmpty() ? QStringLiteral("(ファイル全体)") : name;
+    if (!numbers.numbers)
+        return shown + QStringLiteral(" (読めません)");
+    const qsizetype values = numbers.numbers->values.size();
+    if (candidates.isEmpty())
+        return shown + QStringLiteral(" (%1 バイト、候補なし)").arg(values);
+    const auto [first, end] = tableCodes(candidates.first().layout, values);
+    return shown + QStringLiteral(" (%1 文字)").arg(end - first);
+}
+
 // The codes a table of count numbers leaves to the current font: those outside its first code
 // and count, as the decode places them.
 CodeMarks keptCodes(const TableLayout &layout, qsizetype count)
 {
     CodeMarks kept;
-    if (!layout.firstCode && !layout.count)
-        return kept;
-    const int first = layout.firstCode.value_or(0);
-    const qsizetype records = std::max<qsizetype>(0, count - layout.skip) / layout.bytesPerGlyph;
-    const qsizetype last =
-        first + layout.count.value_or(int(std::min<qsizetype>(records, GlyphCount - first)));
+    const auto [first, last] = tableCodes(layout, count);
     for (int code = 0; code < GlyphCount; ++code)
         kept[code] = code < first || code >= last;
     return kept;
@@ -204,8 +243,10 @@ ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget
         showSource(*source.dots);
         return;
     }
+    findTables();
     layOut(createTableOptions());
-    identify();
+    tableChoice->setCurrentIndex(-1); // the choice below shows it
+    showTable(bestTable());
 }
 
 // A file of the five source formats holds the whole font in a layout of its own: nothing to set.
@@ -224,11 +265,13 @@ QWidget *ImportDialog::createTableOptions()
     auto *options = new QWidget(this);
     auto *column = new QVBoxLayout(options);
     column->setContentsMargins(0, 0, 0, 0);
-    auto *arrayRow = new QFormLayout;
-    arrayEdit = new QLineEdit(options);
-    arrayEdit->setPlaceholderText(QStringLiteral("ただ一つの配列"));
-    arrayRow->addRow(optionLabel(TableOption::Array), arrayEdit);
-    column->addLayout(arrayRow);
+    auto *tableRow = new QFormLayout;
+    tableChoice = new QComboBox(options);
+    for (const FoundTable &table : mTables)
+        tableChoice->addItem(tableEntry(table.name, table.numbers, table.candidates));
+    tableChoice->setEnabled(mTables.size() > 1);
+    tableRow->addRow(optionLabel(TableOption::Array), tableChoice);
+    column->addLayout(tableRow);
     auto *candidatesLabel = new QLabel(QStringLiteral("候補(&K):"), options);
     candidateList = new QListWidget(options);
     candidateList->setMinimumHeight(80);
@@ -238,7 +281,7 @@ QWidget *ImportDialog::createTableOptions()
     layoutBox = new TableLayoutBox(options);
     column->addWidget(layoutBox);
     column->addStretch();
-    connect(arrayEdit, &QLineEdit::editingFinished, this, &ImportDialog::applyArray);
+    connect(tableChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::showTable);
     connect(candidateList, &QListWidget::currentRowChanged, this, &ImportDialog::pickCandidate);
     connect(candidateList, &QListWidget::itemClicked, this,
             [this](QListWidgetItem *item) { pickCandidate(candidateList->row(item)); });
@@ -339,8 +382,6 @@ void ImportDialog::watchFields()
         box->setKeyboardTracking(false);
         box->installEventFilter(this);
     }
-    if (arrayEdit)
-        arrayEdit->installEventFilter(this);
 }
 
 bool ImportDialog::eventFilter(QObject *watched, QEvent *event)
@@ -354,28 +395,49 @@ bool ImportDialog::eventFilter(QObject *watched, QEvent *event)
 bool ImportDialog::applyField(QObject *field)
 {
     const quint64 before = mRedraws;
-    if (field == arrayEdit)
-        applyArray();
-    else if (auto *box = qobject_cast<QAbstractSpinBox *>(field))
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(field))
         box->interpretText();
     return mRedraws != before;
 }
 
-void ImportDialog::applyArray()
+// Every table of the file with identify's plausible candidates for it.
+void ImportDialog::findTables()
 {
-    if (arrayEdit->text() != mArrayShown)
-        identify();
+    const QStringList names = sourceArrayNames(mBytes);
+    for (const QString &name : names.isEmpty() ? QStringList{QString()} : names) {
+        FoundTable table{name, tableNumbers(mBytes, name), {}};
+        if (table.numbers.numbers)
+            table.candidates = identifyTable(table.numbers.numbers->values, referenceFont());
+        table.candidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
+        mTables.append(table);
+    }
 }
 
-// identify's plausible candidates for the numbers of the chosen array, the best one picked;
-// none leaves the options as they are, for the user to set.
-void ImportDialog::identify()
+// The table whose best candidate matches best; the first when none has one.
+int ImportDialog::bestTable() const
 {
-    mArrayShown = arrayEdit->text();
-    mNumbers = tableNumbers(mBytes, mArrayShown);
-    mCandidates = mNumbers.numbers ? identifyTable(mNumbers.numbers->values, referenceFont())
-                                   : QList<TableCandidate>{};
-    mCandidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
+    int best = 0;
+    const auto score = [this](int index) {
+        return mTables[index].candidates.isEmpty() ? 0.0 : mTables[index].candidates[0].score;
+    };
+    for (int index = 1; index < mTables.size(); ++index)
+        if (score(index) > score(best))
+            best = index;
+    return best;
+}
+
+// The table's candidates, the best one picked; none leaves the options as they are, for the
+// user to set.
+void ImportDialog::showTable(int index)
+{
+    if (index < 0 || index >= mTables.size())
+        return;
+    if (tableChoice->currentIndex() != index) {
+        tableChoice->setCurrentIndex(index); // comes back here
+        return;
+    }
+    mNumbers = mTables[index].numbers;
+    mCandidates = mTables[index].candidates;
     listCandidates();
     if (!mCandidates.isEmpty())
         candidateList->setCurrentRow(0);

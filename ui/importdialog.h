@@ -12,7 +12,6 @@ class QComboBox;
 class QDialogButtonBox;
 class QFormLayout;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QSpinBox;
 
@@ -47,7 +46,7 @@ public:
     // Tables.
     TableLayoutBox *layoutBox = nullptr;
     QListWidget *candidateList = nullptr;
-    QLineEdit *arrayEdit = nullptr;
+    QComboBox *tableChoice = nullptr; // the tables of the file, the best one chosen
     // Fonts.
     QComboBox *charsetChoice = nullptr;
     QComboBox *strikeChoice = nullptr; // bitmap fonts FreeType reads
@@ -75,8 +74,9 @@ private:
     void watchFields();
     bool applyField(QObject *field);
     void showSource(const FontDots &dots);
-    void applyArray();
-    void identify();
+    void findTables();
+    [[nodiscard]] int bestTable() const;
+    void showTable(int index);
     void listCandidates();
     void pickCandidate(int row);
     void updateTable();
@@ -91,8 +91,16 @@ private:
     FontKind mFontKind;
     bool mSettingFont = false;
     QByteArray mBytes;
-    QString mArrayShown;
-    TableNumbersReading mNumbers; // of the array named, read again only when the name changes
+    // One table of the file (an array of source text, or the whole binary), read and identified
+    // once.
+    struct FoundTable
+    {
+        QString name;
+        TableNumbersReading numbers;
+        QList<TableCandidate> candidates;
+    };
+    QList<FoundTable> mTables;
+    TableNumbersReading mNumbers; // of the table shown
     FontDots mCurrent;
     FontDots mImported;
     QList<TableCandidate> mCandidates;
