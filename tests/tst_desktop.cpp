@@ -120,8 +120,8 @@ private slots:
         QTest::newRow("good file") << "good.SUG" << sugWithBlank00() << QString() << true;
         QTest::newRow("wrong format") << "text.SUG" << QByteArray("not a font")
                                       << QString("ファイルフォーマットが異なります") << false;
-        QTest::newRow("missing file")
-            << "missing.SUG" << QByteArray() << QString("%1: No such file or directory") << false;
+        QTest::newRow("missing file") << "missing.SUG" << QByteArray()
+                                      << QString("%1: ファイルまたはフォルダがありません") << false;
     }
 
     void commandLineStart()

@@ -403,7 +403,7 @@ private slots:
             reported = command == "save" ? runFileCommand(form.FileSaveAsItem, target)
                                          : runFileCommand(form.outsrc, target, 3);
         }
-        QCOMPARE(reported, target + ": File too large");
+        QCOMPARE(reported, target + ": ファイルが大きすぎます");
         if (command == "save") {
             QCOMPARE(fileBytes(target), before);
             QCOMPARE(outEntries(), QStringList{"old.SUG"});
@@ -416,9 +416,9 @@ private slots:
     {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("reason"); // empty: the font loads
-        QTest::newRow("FIFO") << path("fifo.SUG") << "Not a regular file";
+        QTest::newRow("FIFO") << path("fifo.SUG") << "通常のファイルではありません";
         QTest::newRow("/dev/zero") << "/dev/zero"
-                                   << "Not a regular file";
+                                   << "通常のファイルではありません";
         QTest::newRow("4 GiB sparse") << path("sparse.SUG") << "";
     }
 

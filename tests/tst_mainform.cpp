@@ -397,7 +397,7 @@ private slots:
             form.FileOpenItem->trigger();
             QCOMPARE(action.seen(), 2);
         }
-        QCOMPARE(reported, missing + ": No such file or directory");
+        QCOMPARE(reported, missing + ": ファイルまたはフォルダがありません");
         QCOMPARE(form.windowTitle(), "Kelvane [" + missing + "]");
         QTest::mouseClick(form.glyphWidget(0x20), Qt::LeftButton, {}, QPoint(3, 3));
         QCOMPARE(status(form), QString("ADR [0x20]"));

@@ -329,7 +329,7 @@ private slots:
             });
             form.outsrc->trigger();
         }
-        QCOMPARE(reported, target + ".ASM: No such file or directory");
+        QCOMPARE(reported, target + ".ASM: ファイルまたはフォルダがありません");
         QCOMPARE(art(form, 0x00), AllLitArt);
     }
 
