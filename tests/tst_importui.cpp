@@ -373,6 +373,9 @@ private slots:
                 QVERIFY(index > 0);
                 families->setCurrentIndex(index);
                 emit families->activated(index);
+                auto *nameEdit = files->findChild<QLineEdit *>("fileNameEdit");
+                QVERIFY(nameEdit);
+                QCOMPARE(nameEdit->text(), QString("DejaVu Sans Mono"));
                 static_cast<QDialog *>(files)->accept();
                 return;
             }

@@ -18,7 +18,6 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -296,7 +295,7 @@ QWidget *ImportDialog::createFontOptions()
     form->setContentsMargins(0, 0, 0, 0);
     charsetChoice = new QComboBox(options);
     charsetChoice->addItems(codePageNames());
-    form->addRow(QStringLiteral("文字セット(&C):"), charsetChoice);
+    form->addRow(optionLabel(TableOption::Charset), charsetChoice);
     if (mFontKind.ownCodes) {
         charsetChoice->setEnabled(false);
         charsetChoice->setToolTip(QStringLiteral(
@@ -320,12 +319,14 @@ void ImportDialog::addStrikeOptions(QFormLayout *form)
         for (const int height : mFontKind.strikeHeights)
             strikeChoice->addItem(QStringLiteral("%1 px").arg(height), height);
         topRow = spinBox(options, 0, Glyph::Rows + 1);
-        form->addRow(FontLabel::Strike + QStringLiteral("(&K):"), strikeChoice);
-        form->addRow(FontLabel::TopRow + QStringLiteral("(&T):"), topRow);
+        form->addRow(StrikeLabel + QStringLiteral("(&K):"), strikeChoice);
+        form->addRow(optionLabel(TableOption::TopRow), topRow);
         connect(strikeChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
         connect(topRow, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     }
-    cropBox = new QCheckBox(FontLabel::Crop + QStringLiteral("(&P)"), options);
+    // The table's label, with a key of its own beside the charset's.
+    const QString crop = optionWord(TableOption::Crop, Wording::Editor);
+    cropBox = new QCheckBox(crop.mid(1, crop.size() - 2) + QStringLiteral("(&P)"), options);
     form->addRow(cropBox);
     connect(cropBox, &QCheckBox::toggled, this, &ImportDialog::updateFont);
 }

@@ -1,5 +1,6 @@
 #include "ui/messagewording.h"
 
+#include "export/tableoptions.h"
 #include "model/fileerror.h"
 
 #include <QHash>
@@ -47,26 +48,26 @@ const QHash<QString, QString> &systemReasons()
     return reasons;
 }
 
-struct Wording
+struct EnglishReason
 {
     QRegularExpression english;
     QString japanese; // %1.. are the expression's captures
 };
 
-const QList<Wording> &fontWordings()
+const QList<EnglishReason> &fontWordings()
 {
-    static const QList<Wording> wordings = {
+    static const QList<EnglishReason> wordings = {
         {QRegularExpression(QStringLiteral("^the glyph for (\\S+) has lit pixels outside the 5 x "
                                            "7 cell; cropping drops them$")),
-         QStringLiteral("%1 の字形には 5 x 7 の外に点があります。「") + FontLabel::Crop +
-             QStringLiteral("」で切り捨てられます")},
+         QStringLiteral("%1 の字形には 5 x 7 の外に点があります。") +
+             optionWord(TableOption::Crop, Wording::Editor) + QStringLiteral("で切り捨てられます")},
         {QRegularExpression(QStringLiteral("^glyph '.*' \\((\\S+)\\): lit pixel at cell column "
                                            "(-?\\d+), row (-?\\d+) lies outside the 5 x 7 cell$")),
-         QStringLiteral("%1 の字形の点 (列 %2、行 %3) が 5 x 7 の外にあります。「") +
-             FontLabel::Crop + QStringLiteral("」で切り捨てられます")},
+         QStringLiteral("%1 の字形の点 (列 %2、行 %3) が 5 x 7 の外にあります。") +
+             optionWord(TableOption::Crop, Wording::Editor) + QStringLiteral("で切り捨てられます")},
         {QRegularExpression(
              QStringLiteral("^no strike fits 7 or 8 rows; the font's strikes: (.*)$")),
-         QStringLiteral("7 行か 8 行のストライクがありません。「") + FontLabel::Strike +
+         QStringLiteral("7 行か 8 行のストライクがありません。「") + StrikeLabel +
              QStringLiteral("」で選んでください (フォントのストライク: %1)")},
         {QRegularExpression(QStringLiteral("^no strike of (\\d+) px; the font's strikes: (.*)$")),
          QStringLiteral("%1 px のストライクはありません (フォントのストライク: %2)")},
@@ -92,7 +93,7 @@ QString japaneseReason(const QString &reason)
 {
     if (const auto known = systemReasons().find(reason); known != systemReasons().end())
         return *known;
-    for (const Wording &wording : fontWordings()) {
+    for (const EnglishReason &wording : fontWordings()) {
         const QRegularExpressionMatch match = wording.english.match(reason);
         if (!match.hasMatch())
             continue;

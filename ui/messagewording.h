@@ -6,12 +6,8 @@ namespace kelvane {
 
 class FileError;
 
-// The labels of the font import's options, as the dialog shows them and its messages name them.
-namespace FontLabel {
-inline const QString Crop = QStringLiteral("5 x 7 の外の点を切り捨てる");
-inline const QString Strike = QStringLiteral("ストライク");
-inline const QString TopRow = QStringLiteral("上端の行");
-} // namespace FontLabel
+// The font import's one option no table has, as its label and its messages name it.
+inline const QString StrikeLabel = QStringLiteral("ストライク");
 
 // The editor's Japanese for a reason a library gives in English: the common system errors and
 // the font import's own, naming the dialog's label where an option fixes it. A reason not known
