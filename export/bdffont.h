@@ -20,13 +20,14 @@ namespace kelvane {
 // the 5 x 7 cell is an error naming the glyph, or is dropped when crop is set.
 [[nodiscard]] FontReading bdfToFont(QByteArrayView bytes, bool crop);
 
-// The same, which codes 0..255 the font has a glyph for, and how many lit pixels cropping
-// dropped.
+// The same, which codes 0..255 the font has a glyph for, how many lit pixels cropping
+// dropped and from which codes.
 struct BdfReading
 {
     FontReading font;
     std::bitset<GlyphCount> withGlyph;
     int cutDots = 0;
+    std::bitset<GlyphCount> cutCodes;
 };
 [[nodiscard]] BdfReading readBdf(QByteArrayView bytes, bool crop);
 

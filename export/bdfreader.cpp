@@ -60,6 +60,7 @@ public:
     FontDots read();
     const std::bitset<GlyphCount> &withGlyph() const { return mSeen; }
     int cutDots() const { return mCutDots; }
+    const std::bitset<GlyphCount> &cutCodes() const { return mCutCodes; }
 
 private:
     [[noreturn]] void fail(const QString &reason) const { throw lineError(mIndex + 1, reason); }
@@ -83,6 +84,7 @@ private:
     FontDots mDots{};
     std::bitset<GlyphCount> mSeen;
     int mCutDots = 0;
+    std::bitset<GlyphCount> mCutCodes;
 };
 
 void BdfReader::failGlyph(const BdfGlyph &glyph, const QString &reason) const
@@ -225,6 +227,7 @@ void BdfReader::placeDot(const BdfGlyph &glyph, qint64 x, qint64 y)
                              .arg(y));
     } else if (glyph.code >= 0) {
         ++mCutDots;
+        mCutCodes.set(glyph.code);
     }
 }
 
@@ -240,8 +243,8 @@ BdfReading readBdf(QByteArrayView bytes, bool crop)
     BdfReader reader(bytes, crop);
     FontReading font = readCatching([&] { return reader.read(); });
     if (!font.dots)
-        return BdfReading{font, {}, 0};
-    return BdfReading{font, reader.withGlyph(), reader.cutDots()};
+        return BdfReading{font, {}, 0, {}};
+    return BdfReading{font, reader.withGlyph(), reader.cutDots(), reader.cutCodes()};
 }
 
 } // namespace kelvane

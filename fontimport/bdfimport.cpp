@@ -25,6 +25,9 @@ FontImportResult importBdf(QByteArrayView bytes, const QString &path,
         if (!reading.withGlyph.test(code))
             result.missingInFont.append(code);
     result.cutDots = reading.cutDots;
+    for (int code = 0; code < GlyphCount; ++code)
+        if (reading.cutCodes.test(code))
+            result.cutCodes.append(code);
     result.resolvedFile = path;
     result.faceName = QStringLiteral("BDF font");
     result.fromStrike = true;

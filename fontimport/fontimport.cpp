@@ -75,15 +75,11 @@ FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
     const bool strike = !FT_IS_SCALABLE(face.face());
     const ImportedDots imported =
         strike ? importStrike(face, glyphs, options, path) : importOutlines(face, glyphs, options);
-    return FontImportResult{imported.dots,
-                            glyphs.noCharacter,
-                            glyphs.missingInFont,
-                            imported.cutDots,
-                            path,
-                            face.name(),
-                            strike,
-                            imported.pixelSize,
-                            imported.hinting};
+    return FontImportResult{imported.dots,        glyphs.noCharacter,
+                            glyphs.missingInFont, imported.cutDots,
+                            imported.cutCodes,    path,
+                            face.name(),          strike,
+                            imported.pixelSize,   imported.hinting};
 }
 
 FontKind fontKind(const FontFile &font)

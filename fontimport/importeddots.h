@@ -10,6 +10,7 @@ struct ImportedDots
 {
     FontDots dots{};
     int cutDots = 0;
+    QList<int> cutCodes; // the codes that lost dots, ascending
     int pixelSize = 0;
     Hinting hinting = Hinting::Native;
 };

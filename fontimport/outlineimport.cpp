@@ -225,6 +225,8 @@ ImportedDots OutlineImporter::import(const CodeGlyphs &glyphs)
         const PlacedDots placed = place(inks[code]);
         imported.dots[code] = placed.dots;
         imported.cutDots += placed.cut;
+        if (placed.cut > 0)
+            imported.cutCodes.append(code);
     }
     return imported;
 }

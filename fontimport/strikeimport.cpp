@@ -80,6 +80,8 @@ ImportedDots importStrike(const FreeTypeFace &face, const CodeGlyphs &glyphs,
                                       .arg(codeName(code)));
         imported.dots[code] = placed.dots;
         imported.cutDots += placed.cut;
+        if (placed.cut > 0)
+            imported.cutCodes.append(code);
     }
     return imported;
 }

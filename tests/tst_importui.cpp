@@ -457,12 +457,14 @@ private slots:
         window.show();
         const FontDots before = fontDots(window.fontTable());
         QString uncropped;
+        QString croppedLoss;
         importThrough(window, font, [&](QDialog *dialog) {
             auto *import = qobject_cast<ImportDialog *>(dialog);
             QVERIFY(import && import->strikeChoice && import->topRow && import->cropBox);
             QVERIFY(import->cropBox->isChecked());
             QCOMPARE(import->strikeChoice->currentData().toInt(), strike);
             QVERIFY(import->buttons->button(QDialogButtonBox::Ok)->isEnabled());
+            croppedLoss = import->lossLine->text();
             import->cropBox->setChecked(false);
             uncropped = import->lossLine->text();
             import->cropBox->setChecked(true);
@@ -480,6 +482,11 @@ private slots:
         const FontImportResult expected =
             importFont(font, cropped(topRow, strike ? std::optional(strike) : std::nullopt));
         const FontDots imported = importedOver(expected, before);
+        // The loss line names the codes that lose dots.
+        const QList<int> cutAtOpen =
+            importFont(font, cropped(0, strike ? std::optional(strike) : std::nullopt)).cutCodes;
+        QVERIFY(!cutAtOpen.isEmpty());
+        QVERIFY2(croppedLoss.contains(" (" + codeName(cutAtOpen.first())), qPrintable(croppedLoss));
         for (const int code : {int('A'), int('g'), int(','), 0xE9})
             QCOMPARE(art(window, code), art(imported[code]));
         QCOMPARE(window.undoStack()->count(), 1);
@@ -496,6 +503,8 @@ private slots:
         importThrough(window, path, [](QDialog *dialog) {
             auto *import = qobject_cast<ImportDialog *>(dialog);
             QVERIFY(import && import->cropBox && import->cropBox->isChecked());
+            QVERIFY2(import->lossLine->text().startsWith("切り捨てる点: 1 個 (0x2C)"),
+                     qPrintable(import->lossLine->text()));
             QVERIFY(!import->strikeChoice && !import->topRow); // one strike, ascent on top
             pressReturn(dialog);
         });

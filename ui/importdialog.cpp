@@ -560,10 +560,15 @@ void ImportDialog::showFont(const FontImportResult &result)
     for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
         for (const int code : codes)
             kept[code] = true;
+    QString cut = QString::number(result.cutDots);
+    if (!result.cutCodes.isEmpty())
+        cut += QStringLiteral(" 個 (%1)").arg(codeList(result.cutCodes));
+    else
+        cut += QStringLiteral(" 個");
     showReading(FontReading{importedOver(result, mCurrent), {}},
-                QStringLiteral("切り捨てる点: %1 個、文字のないコード: %2 個、フォントにない文字: "
+                QStringLiteral("切り捨てる点: %1、文字のないコード: %2 個、フォントにない文字: "
                                "%3 個 (いまの字形のまま)")
-                    .arg(result.cutDots)
+                    .arg(cut)
                     .arg(result.noCharacter.size())
                     .arg(result.missingInFont.size()),
                 kept);
