@@ -11,6 +11,7 @@ namespace kelvane {
 namespace {
 
 constexpr int MinimumDotPixels = 2;
+constexpr int HeaderPadding = 2;
 constexpr int PreferredDotPixels = 3;
 constexpr int HeaderGap = 4;
 
@@ -107,11 +108,18 @@ void FontPreviewView::paintEvent(QPaintEvent *)
     const QPoint at = origin();
     painter.drawImage(at, drawFontPreview(mDots, mChanged, mKept, dots));
     const QSize cell = fontPreviewCell(0x11, dots).size();
+    // The widest header fits its column, the font made smaller where the cells are narrow.
+    QFont across = font();
+    const int wide = QFontMetrics(across).horizontalAdvance(columnHeader(15));
+    if (wide > cell.width() - HeaderPadding)
+        across.setPointSizeF(across.pointSizeF() * (cell.width() - HeaderPadding) / wide);
     painter.setPen(palette().color(QPalette::WindowText));
     for (int i = 0; i < 16; ++i) {
-        const QRect across = cellRect(i * 16);
-        painter.drawText(QRect(across.left(), 0, cell.width(), at.y() - HeaderGap / 2),
+        const QRect column = cellRect(i * 16);
+        painter.setFont(across);
+        painter.drawText(QRect(column.left(), 0, cell.width(), at.y() - HeaderGap / 2),
                          Qt::AlignHCenter | Qt::AlignBottom | Qt::TextDontClip, columnHeader(i));
+        painter.setFont(font());
         const QRect down = cellRect(i);
         painter.drawText(QRect(0, down.top(), at.x() - HeaderGap / 2, cell.height()),
                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, rowHeader(i));

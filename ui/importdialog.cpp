@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ namespace {
 
 constexpr int PreviewDotPixels = 2;
 constexpr int MessageLines = 3;
+constexpr int CandidateMargin = 8;
 
 // The last suffix decides; a compressed PCF is told by the two before it.
 const QStringList FontSuffixes{QStringLiteral("bdf"), QStringLiteral("pcf"), QStringLiteral("fon"),
@@ -101,23 +103,36 @@ QList<FontImportOptions> fixingChoices(const FontKind &kind)
     return choices;
 }
 
+// "先頭ビット": an option as the dialog's label names it, without the quotes of a message.
+QString plainWord(TableOption option)
+{
+    const QString word = optionWord(option, Wording::Editor);
+    return word.mid(1, word.size() - 2);
+}
+
+// Three short lines, so that the list shows a candidate whole at the options' width:
+//   一致 99%: 列ごと、先頭ビット 0
+//   1文字のバイト数 5、先頭コード 0x20
+//   ヘッダ 0
 QString candidateText(const TableCandidate &candidate)
 {
     const TableLayout &layout = candidate.layout;
     const auto word = [](TableOption option, const QString &value) {
-        return optionWord(option, Wording::Editor) + u' ' + value;
+        return plainWord(option) + u' ' + value;
     };
-    QStringList parts{QString::fromUtf8(layoutChoice(layout.layout).label),
-                      word(TableOption::FirstBit, QString::number(layout.firstBit)),
-                      word(TableOption::Bytes, QString::number(layout.bytesPerGlyph)),
-                      word(TableOption::FirstCode, codeName(layout.firstCode.value_or(0))),
-                      word(TableOption::Skip, QString::number(layout.skip))};
+    const QString arrangement =
+        QString::fromUtf8(layoutChoice(layout.layout).label).section(u' ', 0, 0);
+    QStringList last{word(TableOption::Skip, QString::number(layout.skip))};
     if (layout.topRow != 0)
-        parts << word(TableOption::TopRow, QString::number(layout.topRow));
+        last << word(TableOption::TopRow, QString::number(layout.topRow));
     if (layout.crop)
-        parts << optionWord(TableOption::Crop, Wording::Editor);
-    return QStringLiteral("一致 %1%  ").arg(qRound(candidate.score * 100)) +
-           parts.join(QStringLiteral("、"));
+        last << plainWord(TableOption::Crop);
+    const QString comma = QStringLiteral("、");
+    return QStringLiteral("一致 %1%: ").arg(qRound(candidate.score * 100)) + arrangement + comma +
+           word(TableOption::FirstBit, QString::number(layout.firstBit)) + u'\n' +
+           word(TableOption::Bytes, QString::number(layout.bytesPerGlyph)) + comma +
+           word(TableOption::FirstCode, codeName(layout.firstCode.value_or(0))) + u'\n' +
+           last.join(comma);
 }
 
 // The names of the arrays a source text holds, in their order; none for binary data or a text
@@ -273,7 +288,7 @@ QWidget *ImportDialog::createTableOptions()
     column->addLayout(tableRow);
     auto *candidatesLabel = new QLabel(QStringLiteral("候補(&K):"), options);
     candidateList = new QListWidget(options);
-    candidateList->setMinimumHeight(80);
+    candidateList->setMinimumHeight(candidateList->fontMetrics().lineSpacing() * 9 + 8);
     candidatesLabel->setBuddy(candidateList);
     column->addWidget(candidatesLabel);
     column->addWidget(candidateList);
@@ -450,8 +465,22 @@ void ImportDialog::listCandidates()
 {
     const QSignalBlocker quiet(candidateList);
     candidateList->clear();
-    for (const TableCandidate &candidate : mCandidates)
-        candidateList->addItem(candidateText(candidate));
+    const QFontMetrics metrics = candidateList->fontMetrics();
+    int widest = 0;
+    for (const TableCandidate &candidate : mCandidates) {
+        auto *item = new QListWidgetItem(candidateText(candidate), candidateList);
+        item->setToolTip(item->text());
+        const QStringList lines = item->text().split(u'\n');
+        for (const QString &line : lines)
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        item->setSizeHint(
+            QSize(widest, int(lines.size()) * metrics.lineSpacing() + CandidateMargin));
+    }
+    // Each row whole, without a scroll to the right; never narrower, so that nothing jumps.
+    const int frame = candidateList->frameWidth() * 2 +
+                      candidateList->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    candidateList->setMinimumWidth(
+        std::max(candidateList->minimumWidth(), widest + frame + 2 * CandidateMargin));
     if (!mCandidates.isEmpty())
         return;
     const QString why =
