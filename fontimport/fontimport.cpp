@@ -24,13 +24,14 @@ namespace {
                               .arg(MaxFontFileBytes / (1024 * 1024)));
 }
 
-// The size is checked before reading, so that a huge or sparse file costs nothing.
+// The size of a file is checked before reading, so that a huge or sparse file costs nothing;
+// a pipe or a process substitution is read up to the cap.
 QByteArray readFontFile(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isFile() && info.size() > MaxFontFileBytes)
         refuseSize(path, info.size());
-    QByteArray bytes = readRegularFile(path, MaxFontFileBytes + 1);
+    QByteArray bytes = readInputFile(path, MaxFontFileBytes + 1);
     if (bytes.size() > MaxFontFileBytes)
         refuseSize(path, bytes.size());
     return bytes;

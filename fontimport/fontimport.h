@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fontimport/codepage.h"
+#include "model/fileerror.h"
 #include "model/fontreading.h"
 
 #include <QByteArray>
@@ -49,6 +50,14 @@ struct FontImportResult
     bool fromStrike = false;           // a bitmap strike rather than outlines
     int pixelSize = 0;                 // the strike's height or the fitted outline size
     Hinting hinting = Hinting::Native; // the hinting the outlines were rendered with
+};
+
+// A glyph with lit pixels outside the cell, where cropping would keep the rest: each front end
+// names its own way to crop after the reason.
+class CellOverflow : public FileError
+{
+public:
+    using FileError::FileError;
 };
 
 // Fonts larger than this are refused before FreeType sees a byte of them.

@@ -2,6 +2,7 @@
 #include "fontimport/codepage.h"
 #include "fontimport/fontimport.h"
 #include "model/fileerror.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
 
 #include <QFile>
@@ -13,7 +14,10 @@
 #include <bit>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <new>
 
 using namespace kelvane;
 using namespace kelvane::test;
@@ -160,6 +164,26 @@ FontImportResult importWith(const QString &font, CodePage codePage)
     return importFont(font, options);
 }
 
+// DejaVu Sans Mono with head.unitsPerEm changed from 2048 to 16, as FreeType still accepts:
+// every outline then reaches 128 ems.
+QByteArray withUnitsPerEm16(QByteArray font)
+{
+    const auto be = [&font](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = value << 8 | quint8(font.at(at + i));
+        return value;
+    };
+    for (quint32 table = 0; table < be(4, 2); ++table)
+        if (font.mid(12 + 16 * table, 4) == "head") {
+            const qsizetype head = be(12 + 16 * table + 8, 4);
+            font[head + 18] = 0;
+            font[head + 19] = 16;
+            return font;
+        }
+    return {};
+}
+
 QString importError(const QString &font, const FontImportOptions &options = {})
 {
     try {
@@ -196,6 +220,8 @@ private slots:
     void errors_data();
     void errors();
     void sparseHugeFile();
+    void damagedUnitsPerEm_data();
+    void damagedUnitsPerEm();
 };
 
 void TestFontImport::pcfEqualsBdf_data()
@@ -420,8 +446,8 @@ void TestFontImport::strikeOptions()
     QTemporaryDir dir;
     const QString wide = pcfOf(dir, WideBdf);
     QVERIFY(!wide.isEmpty());
-    QCOMPARE(importError(wide), wide + u": the glyph for 0x41 has lit pixels outside the 5 x 7 "
-                                       u"cell; cropping drops them"_s);
+    QCOMPARE(importError(wide),
+             wide + u": the glyph for 0x41 has lit pixels outside the 5 x 7 cell"_s);
     FontImportOptions options;
     options.crop = true;
     const FontImportResult cropped = importFont(wide, options);
@@ -456,6 +482,17 @@ void TestFontImport::errors_data()
         << u"no such file, and fontconfig has no family 'Nosuch Family Xyz' (it answers with "_s;
     QTest::newRow("missing file") << u"/nonexistent/font.ttf"_s << QByteArray()
                                   << u"No such file or directory"_s;
+    QTest::newRow("pattern naming no family")
+        << u":charset="_s << QByteArray()
+        << u"no such file, and the fontconfig pattern names no family"_s;
+    QTest::newRow("sfnt header cut short")
+        << u"short.ttf"_s << QByteArray("\0\1\0\0\0\0\0\0\0\0\0\0", 12)
+        << u"FreeType cannot read the font: invalid stream operation"_s;
+    QByteArray collection = fileBytes(DejaVuSansMono);
+    collection.replace(0, 4, "ttcf");
+    QTest::newRow("single font with a collection's tag")
+        << u"tagged.ttf"_s << collection
+        << u"FreeType cannot read the font: array allocation size too large"_s;
 }
 
 // One reason, naming the file or the pattern.
@@ -483,6 +520,42 @@ void TestFontImport::sparseHugeFile()
     QVERIFY(file.resize(qint64(4) << 30));
     file.close();
     QCOMPARE(importError(path), path + u": 4096 MiB is too large for a font (at most 64 MiB)"_s);
+}
+
+void TestFontImport::damagedUnitsPerEm_data()
+{
+    QTest::addColumn<int>("pixelSize"); // 0: the fitted size
+    QTest::newRow("fitted") << 0;
+    QTest::newRow("32 px") << 32;
+    QTest::newRow("64 px") << 64;
+}
+
+// Refused with a reason within a small memory bound, never run out of memory.
+void TestFontImport::damagedUnitsPerEm()
+{
+    QFETCH(int, pixelSize);
+    const QByteArray damaged = withUnitsPerEm16(fileBytes(DejaVuSansMono));
+    QVERIFY(!damaged.isEmpty());
+    FontImportOptions options;
+    if (pixelSize > 0)
+        options.pixelSize = pixelSize;
+    const int status = runInChild([&] {
+        const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            return 10;
+        try {
+            (void)importFontBytes(damaged, u"damaged.ttf"_s, options);
+        } catch (const FileError &error) {
+            return error.message().startsWith(u"damaged.ttf: a glyph's outline reaches far "
+                                              u"beyond its em"_s)
+                       ? 0
+                       : 11;
+        } catch (const std::bad_alloc &) {
+            return 12;
+        }
+        return 13;
+    });
+    QCOMPARE(status, 0);
 }
 
 QTEST_GUILESS_MAIN(TestFontImport)
