@@ -18,8 +18,9 @@ namespace {
 const TablePreset &presetOf(const Invocation &invocation)
 {
     const QString name = invocation.value(u"preset"_s);
-    if (const TablePreset *preset = findTablePreset(name))
-        return *preset;
+    for (const TablePreset &preset : tablePresets())
+        if (name.compare(QLatin1StringView(preset.name), Qt::CaseInsensitive) == 0)
+            return preset;
     QStringList names;
     for (const TablePreset &preset : tablePresets())
         names << QString::fromLatin1(preset.name);
@@ -67,6 +68,9 @@ void applyForm(const Invocation &invocation, TableLayout &layout)
     }
     if (invocation.isSet(u"layout"_s))
         layout.layout = chosenRow(invocation, TableOption::Layout, layoutChoices(), "rows").layout;
+    if (invocation.isSet(u"bits"_s) && invocation.isSet(u"first-bit"_s))
+        throw UsageError{u"--bits and --first-bit both choose the bit of a byte's first dot: "
+                         u"give one of them"_s};
     const bool msb = invocation.choice(u"bits"_s, {u"lsb"_s, u"msb"_s}, u"lsb"_s) == "msb"_L1;
     if (invocation.isSet(u"bits"_s) || !firstBit)
         firstBit = firstBitOf(layout.layout, msb ? RawBits::Msb : RawBits::Lsb);
@@ -100,12 +104,15 @@ TableForm outputForm(const Invocation &invocation)
     return chosenRow(invocation, TableOption::Form, tableFormRows(), "bin").form;
 }
 
-QString arrayName(const Invocation &invocation)
+QString arrayName(const Invocation &invocation, TableForm form)
 {
     const QString name = invocation.value(u"name"_s, u"font"_s);
     if (!isIdentifier(name))
         throw UsageError{
             u"--name takes an identifier (letters, digits, '_'), not '%1'"_s.arg(name)};
+    if (isReservedWord(form, name))
+        throw UsageError{u"--name '%1' is a reserved word in %2, which refuses it as a name"_s.arg(
+            name, tableFormTitle(form))};
     return name;
 }
 
@@ -143,6 +150,15 @@ QString tooLarge(qint64 size)
                .arg(MaxTableBytes);
 }
 
+// A binary table has no arrays to choose among.
+void warnArrayIgnored(const Invocation &invocation, const TableNumbersReading &reading,
+                      const QString &input)
+{
+    if (invocation.isSet(u"array"_s) && reading.numbers && !reading.numbers->text)
+        printMessage(u"warning: --array names an array of source text; %1 is read as a binary "
+                     u"table, so it was ignored"_s.arg(inputName(input)));
+}
+
 } // namespace
 
 int runImportRaw(const Invocation &invocation)
@@ -151,8 +167,10 @@ int runImportRaw(const Invocation &invocation)
     const QString input = invocation.arg(0);
     const FontDots base =
         invocation.isSet(u"into"_s) ? loadFontDots(invocation.value(u"into"_s)) : FontDots{};
-    const FontReading reading =
-        decodeTableInput(readInput(input), layout, base, invocation.value(u"array"_s));
+    const TableNumbersReading numbers =
+        tableNumbers(readInput(input), invocation.value(u"array"_s));
+    warnArrayIgnored(invocation, numbers, input);
+    const FontReading reading = decodeTableNumbers(numbers, layout, base);
     saveFont(invocation.arg(1), readingDots(reading, input));
     return ExitOk;
 }
@@ -161,7 +179,7 @@ int runExportRaw(const Invocation &invocation)
 {
     const TableLayout layout = tableLayoutOf(invocation);
     const TableForm form = outputForm(invocation);
-    const QString name = arrayName(invocation);
+    const QString name = arrayName(invocation, form);
     const TableSpan span = encodedSpan(layout);
     if (layout.skip + qint64(span.count) * layout.bytesPerGlyph > MaxTableBytes)
         throw UsageError{tooLarge(layout.skip + qint64(span.count) * layout.bytesPerGlyph)};
@@ -182,6 +200,7 @@ int runIdentify(const Invocation &invocation)
     const TableNumbersReading reading = tableNumbers(readInput(input), array);
     if (!reading.numbers)
         throw FileError(inputName(input), reading.error.message());
+    warnArrayIgnored(invocation, reading, input);
     const QList<TableCandidate> found = identifyTable(reading.numbers->values, referenceFont());
     if (found.isEmpty() || found.first().score < PlausibleScore) {
         writeStdout(inputName(input).toUtf8() +
