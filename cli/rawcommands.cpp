@@ -5,6 +5,7 @@
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
 #include "export/tabletext.h"
+#include "fontimport/psffont.h"
 #include "model/fileerror.h"
 
 #include <QStringList>
@@ -150,6 +151,44 @@ QString tooLarge(qint64 size)
                .arg(MaxTableBytes);
 }
 
+// The top row at which the letters and digits lose the fewest lit pixels, and how many.
+std::pair<int, qint64> consoleTopRow(const PsfFont &font)
+{
+    std::pair<int, qint64> best{0, -1};
+    for (int row = 0; row <= qMax(0, font.height - Glyph::Rows); ++row) {
+        qint64 cut = 0;
+        for (const QChar c : u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s)
+            if (const qsizetype glyph = psfGlyphFor(font, c.unicode(), c.unicode()); glyph >= 0)
+                cut += psfCell(font, glyph, row).cut;
+        if (best.second < 0 || cut < best.second)
+            best = {row, cut};
+    }
+    return best;
+}
+
+// A console font is no table: it is named, with the import-font line that takes it.
+QByteArray consoleFontText(const QString &input, const QByteArray &bytes)
+{
+    const PsfFont font = readPsf(bytes, inputName(input));
+    const auto [topRow, cut] = consoleTopRow(font);
+    QString line = u"kelvane-cli import-font"_s;
+    if (topRow > 0)
+        line += u" --top-row %1"_s.arg(topRow);
+    if (cut > 0)
+        line += u" --crop"_s;
+    line += u' ' + shellWord(input) + u" OUTPUT.SUG"_s;
+    FontDots dots{};
+    for (const char c : {'A', 'g', '0'})
+        if (const qsizetype glyph = psfGlyphFor(font, char32_t(c), c); glyph >= 0)
+            dots[quint8(c)] = psfCell(font, glyph, topRow).dots;
+    QByteArray text =
+        "1. " + psfDescription(font).toUtf8() + "\n   " + line.toUtf8() + "\n   A     g     0\n";
+    for (const QByteArray &row : glyphPreview(dots, {'A', 'g', '0'}).split('\n'))
+        if (!row.isEmpty())
+            text += "   " + row + '\n';
+    return text;
+}
+
 // A binary table has no arrays to choose among.
 void warnArrayIgnored(const Invocation &invocation, const TableNumbersReading &reading,
                       const QString &input)
@@ -197,7 +236,12 @@ int runIdentify(const Invocation &invocation)
 {
     const QString input = invocation.arg(0);
     const QString array = invocation.value(u"array"_s);
-    const TableNumbersReading reading = tableNumbers(readInput(input), array);
+    const QByteArray bytes = readInput(input);
+    if (isPsf(bytes)) {
+        writeStdout(consoleFontText(input, bytes));
+        return ExitOk;
+    }
+    const TableNumbersReading reading = tableNumbers(bytes, array);
     if (!reading.numbers)
         throw FileError(inputName(input), reading.error.message());
     warnArrayIgnored(invocation, reading, input);

@@ -5,6 +5,8 @@
 #include "fontimport/fontlocator.h"
 #include "fontimport/freetypeface.h"
 #include "fontimport/outlineimport.h"
+#include "fontimport/psffont.h"
+#include "fontimport/psfimport.h"
 #include "fontimport/strikeimport.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
@@ -70,6 +72,8 @@ FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
         throw FileError(path, QStringLiteral("the file is empty"));
     if (isBdf(bytes))
         return importBdf(bytes, path, options);
+    if (isPsf(bytes))
+        return importPsf(bytes, path, options);
     const FreeTypeFace face(bytes, faceIndex, path);
     const CodeGlyphs glyphs = lookUpGlyphs(face.face(), options.codePage);
     const bool strike = !FT_IS_SCALABLE(face.face());

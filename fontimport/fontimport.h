@@ -64,7 +64,8 @@ public:
 constexpr qint64 MaxFontFileBytes = 64 * 1024 * 1024;
 
 // Imports a font file FreeType opens (PCF, .pcf.gz, FON/FNT, TrueType/OpenType and
-// collections) or a BDF font, which the BDF reader reads; or, when no such file exists, the
+// collections), a BDF font, which the BDF reader reads, or a PSF1/PSF2 console font (also
+// gzipped), which the PSF reader reads; or, when no such file exists, the
 // font a fontconfig pattern names. Codes the
 // import leaves unlit are listed in the result. Throws FileError with one reason.
 [[nodiscard]] FontImportResult importFont(const QString &fileOrPattern,

@@ -2,6 +2,7 @@
 #include "model/fontreading.h"
 #include "model/sugfile.h"
 #include "tests/support/clirun.h"
+#include "tests/support/consolefonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -253,6 +254,81 @@ private slots:
         QVERIFY(shell.waitForFinished(60000));
         QCOMPARE(shell.exitCode(), 0);
         QVERIFY(sugDots(path("out.SUG")) == importFont(u"DejaVu Sans Mono"_s, {}).dots);
+    }
+
+    // identify names a console font and prints the import-font line that takes it; that line,
+    // run as printed, imports the glyphs at their codes.
+    void consoleFontThroughIdentify_data()
+    {
+        QTest::addColumn<QByteArray>("font"); // null: a console font Debian ships
+        QTest::addColumn<QString>("file");    // written or gzipped there, or Debian's
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("line"); // FONT stands for the file
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QStringList>("arts");
+        const auto art = [](const GlyphArt &rows) {
+            QString text;
+            for (const char *row : rows)
+                text += QString::fromLatin1(row) + u'\n';
+            return text;
+        };
+        QTest::newRow("PSF1 without a table")
+            << smallPsf1() << path("small.psf")
+            << u"1. PSF1 console font, 256 glyphs of 8 x 8, without a Unicode table"_s
+            << u"kelvane-cli import-font --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
+            << QStringList{art(LetterA)};
+        QTest::newRow("PSF2 with a table, gzipped")
+            << psf2WithTable() << path("table.psfu.gz")
+            << u"1. PSF2 console font, 3 glyphs of 5 x 7, with a Unicode table"_s
+            << u"kelvane-cli import-font FONT OUTPUT.SUG"_s << QList<int>{0x41, 0xE9}
+            << QStringList{art(LetterA), art(LetterF)};
+        // clang-format off
+        const GlyphArt terminusA = {"#...#",
+                                    "#...#",
+                                    "#...#",
+                                    "#####",
+                                    "#...#",
+                                    "#...#",
+                                    "#...#"};
+        // clang-format on
+        QTest::newRow("Debian's Terminus 12x6")
+            << QByteArray() << u"/usr/share/consolefonts/Uni2-Terminus12x6.psf.gz"_s
+            << u"1. PSF2 console font, 512 glyphs of 6 x 12, with a Unicode table"_s
+            << u"kelvane-cli import-font --top-row 3 --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
+            << QStringList{art(terminusA)};
+    }
+
+    void consoleFontThroughIdentify()
+    {
+        QFETCH(QByteArray, font);
+        QFETCH(QString, file);
+        QFETCH(QString, described);
+        QFETCH(QString, line);
+        QFETCH(QList<int>, codes);
+        QFETCH(QStringList, arts);
+        if (!font.isNull()) {
+            const bool gzip = file.endsWith(u".gz"_s);
+            const QString plain = gzip ? file.chopped(3) : file;
+            QVERIFY(writeBytes(plain, font));
+            if (gzip)
+                QCOMPARE(runProgram(u"gzip"_s, {u"-nf"_s, plain}).exitCode, 0);
+        }
+        const CliResult identified = runCli({"identify", file});
+        QCOMPARE(identified.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(identified.out).split(u'\n');
+        QCOMPARE(lines.value(0), described);
+        QCOMPARE(lines.value(1).trimmed(), QString(line).replace(u"FONT"_s, file));
+        const QString command = lines.value(1).trimmed().replace(u"OUTPUT.SUG"_s, path("out.SUG"));
+        const CliResult imported = runProgram(
+            u"bash"_s, {u"-c"_s, u"\"$0\" "_s + command.mid(QString("kelvane-cli ").size()),
+                        QStringLiteral(KELVANE_CLI_PATH)});
+        QVERIFY2(imported.exitCode == 0, imported.err.constData());
+        const FontDots dots = sugDots(path("out.SUG"));
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            Glyph glyph;
+            glyph.setDots(dots[codes[i]]);
+            QCOMPARE(glyphToArt(glyph), arts[i]);
+        }
     }
 
     // Refused by its size before a byte of it is read.

@@ -4,7 +4,9 @@
 #include "model/fileerror.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
+#include "tests/support/consolefonts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
@@ -221,6 +223,9 @@ private slots:
     void errors();
     void sparseHugeFile();
     void damagedUnitsPerEm_data();
+    void consoleFonts_data();
+    void consoleFonts();
+    void debianConsoleFonts();
     void damagedUnitsPerEm();
 };
 
@@ -488,6 +493,17 @@ void TestFontImport::errors_data()
     QTest::newRow("sfnt header cut short")
         << u"short.ttf"_s << QByteArray("\0\1\0\0\0\0\0\0\0\0\0\0", 12)
         << u"FreeType cannot read the font: invalid stream operation"_s;
+    QTest::newRow("console font cut short")
+        << u"cut.psf"_s << smallPsf1().left(100)
+        << u"damaged console font: the file ends before glyph 12 of 256"_s;
+    QTest::newRow("PSF2 header cut short") << u"short.psfu"_s << psf2WithTable().left(20)
+                                           << u"damaged console font: the header is cut short"_s;
+    QTest::newRow("PSF2 of 4 billion glyphs")
+        << u"many.psfu"_s << psf2WithTable().replace(16, 4, "\xff\xff\xff\xff")
+        << u"damaged console font: 65537 glyphs"_s;
+    QTest::newRow("8-row console font, not cropped")
+        << u"tall.psf"_s << smallPsf1()
+        << u"the glyph for 0x46 has lit pixels outside the 5 x 7 cell"_s;
     QByteArray collection = fileBytes(DejaVuSansMono);
     collection.replace(0, 4, "ttcf");
     QTest::newRow("single font with a collection's tag")
@@ -556,6 +572,122 @@ void TestFontImport::damagedUnitsPerEm()
         return 13;
     });
     QCOMPARE(status, 0);
+}
+
+namespace {
+
+QString artText(const GlyphArt &art)
+{
+    QString text;
+    for (const char *row : art)
+        text += QString::fromLatin1(row) + u'\n';
+    return text;
+}
+
+QString dotsArt(Glyph::DotBits dots)
+{
+    Glyph glyph;
+    glyph.setDots(dots);
+    return glyphToArt(glyph);
+}
+
+} // namespace
+
+void TestFontImport::consoleFonts_data()
+{
+    QTest::addColumn<QByteArray>("font");
+    QTest::addColumn<bool>("gzip");
+    QTest::addColumn<int>("codePage"); // a CodePage
+    QTest::addColumn<int>("topRow");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QStringList>("arts"); // each code's dots
+    QTest::addColumn<int>("cutDots");
+    QTest::addColumn<QList<int>>("missing"); // codes that must be listed missing in the font
+    const int latin1 = int(CodePage::Latin1);
+    // clang-format off
+    const GlyphArt fOneRowDown = {".....",
+                                  "#####",
+                                  "#....",
+                                  "#....",
+                                  "####.",
+                                  "#....",
+                                  "#...."};
+    const GlyphArt aOneRowUp = {"#...#",
+                                "#...#",
+                                "#####",
+                                "#...#",
+                                "#...#",
+                                "#...#",
+                                "....."};
+    // clang-format on
+    QTest::newRow("PSF1 by position, top row 0")
+        << smallPsf1() << false << latin1 << 0 << QList<int>{0x41, 0x46, 0x20}
+        << QStringList{artText(LetterA), artText(fOneRowDown), AllUnlitArt} << 1 << QList<int>();
+    QTest::newRow("PSF1 by position, top row 1")
+        << smallPsf1() << false << latin1 << 1 << QList<int>{0x41, 0x46}
+        << QStringList{artText(aOneRowUp), artText(LetterF)} << 3 << QList<int>();
+    const QList<int> latinCodes{0x41, 0xE9, 0x65};
+    const QStringList latinArts{artText(LetterA), artText(LetterF), AllUnlitArt};
+    QTest::newRow("PSF2 by its table, latin1")
+        << psf2WithTable() << false << latin1 << 0 << latinCodes << latinArts << 0
+        << QList<int>{0x65, 0x42};
+    QTest::newRow("PSF2 gzipped") << psf2WithTable() << true << latin1 << 0 << latinCodes
+                                  << latinArts << 0 << QList<int>{0x65, 0x42};
+    QTest::newRow("PSF2 by its table, jisx0201")
+        << psf2WithTable() << false << int(CodePage::JisX0201) << 0 << QList<int>{0xB1, 0x41, 0xE9}
+        << QStringList{artText(TopLeftOnly), artText(LetterA), AllUnlitArt} << 0
+        << QList<int>{0x5C};
+}
+
+// Glyphs by the font's Unicode table through the code page, or by position without one; the
+// rows taken from the top row on, the rest cropped.
+void TestFontImport::consoleFonts()
+{
+    QFETCH(QByteArray, font);
+    QFETCH(bool, gzip);
+    QFETCH(int, codePage);
+    QFETCH(int, topRow);
+    QFETCH(QList<int>, codes);
+    QFETCH(QStringList, arts);
+    QFETCH(int, cutDots);
+    QFETCH(QList<int>, missing);
+    QTemporaryDir dir;
+    QString path = writeFile(dir, u"font.psf"_s, font);
+    QVERIFY(!path.isEmpty());
+    if (gzip) {
+        QCOMPARE(runProgram(u"gzip"_s, {u"-n"_s, path}).exitCode, 0);
+        path += u".gz"_s;
+    }
+    FontImportOptions options;
+    options.codePage = CodePage(codePage);
+    options.topRow = topRow;
+    options.crop = true;
+    const FontImportResult result = importFont(path, options);
+    QVERIFY(result.fromStrike);
+    QCOMPARE(result.faceName.left(3), u"PSF"_s);
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        QCOMPARE(dotsArt(result.dots[codes[i]]), arts[i]);
+    QCOMPARE(result.cutDots, cutDots);
+    for (const int code : missing)
+        QVERIFY2(result.missingInFont.contains(code), qPrintable(codeName(code)));
+    for (const int code : codes)
+        if (!missing.contains(code) && result.dots[code] != 0)
+            QVERIFY(!result.missingInFont.contains(code) && !result.noCharacter.contains(code));
+}
+
+// The console fonts Debian ships all read, each with a glyph for the letters through its table.
+void TestFontImport::debianConsoleFonts()
+{
+    const QFileInfoList fonts =
+        QDir(u"/usr/share/consolefonts"_s).entryInfoList({u"*.psf.gz"_s}, QDir::Files);
+    QVERIFY2(fonts.size() > 100, "tools/ensure-deps installs console-setup-linux");
+    FontImportOptions options;
+    options.crop = true;
+    for (const QFileInfo &font : fonts) {
+        const FontImportResult result = importFont(font.filePath(), options);
+        QVERIFY2(!result.missingInFont.contains('A') && !result.missingInFont.contains('z'),
+                 qPrintable(font.fileName()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFontImport)
