@@ -383,6 +383,11 @@ void writeFileSafely(const QString &path, const QByteArray &bytes)
         replaceAtomically(path, target, bytes);
 }
 
+bool namesOwnDescriptor(const QString &path)
+{
+    return ownDescriptor(QFile::encodeName(path)) >= 0;
+}
+
 bool isSameFile(const QString &a, const QString &b)
 {
     struct stat first

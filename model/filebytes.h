@@ -48,6 +48,10 @@ void writeFileSafely(const QString &path, const QByteArray &bytes);
 // output must not.
 [[nodiscard]] bool isSameFile(const QString &a, const QString &b);
 
+// True when path leads to one of this process's own open descriptors (/dev/stdout,
+// /dev/fd/N, /proc/self/fd/N), which writeFileSafely writes through.
+[[nodiscard]] bool namesOwnDescriptor(const QString &path);
+
 // True when path is (or links to) a terminal.
 [[nodiscard]] bool isTerminal(const QString &path);
 

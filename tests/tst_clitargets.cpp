@@ -398,6 +398,25 @@ private slots:
         QCOMPARE(fileBytes(path("out/file.out")), before + exported + after);
     }
 
+    // export completes a name with its format's suffix, but not the name of a descriptor.
+    void exportToDevStdout()
+    {
+        QDir().mkpath(path("out"));
+        const QString out = path("out/file.out");
+        QProcess shell;
+        shell.start("bash",
+                    {"-c",
+                     "echo first > \"$2\"; \"$0\" export --format c \"$1\" /dev/stdout >> \"$2\"",
+                     KELVANE_CLI_PATH, path("font.SUG"), out});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 0);
+        const QByteArray exported = runCli({"export", "--format", "c", path("font.SUG"), "-"}).out;
+        QVERIFY(!exported.isEmpty());
+        QCOMPARE(fileBytes(out), "first\n" + exported);
+        QVERIFY(!QFile::exists("/dev/stdout.C"));
+    }
+
     // Writers that rewrite one hard-linked file in place at once take turns: the file ends as
     // one whole output, never a mix or a run of zeros.
     void parallelWritersToHardLink()
