@@ -91,6 +91,13 @@ std::optional<char32_t> utf8At(QByteArrayView bytes, qsizetype &at)
     return value;
 }
 
+void addCharacter(PsfFont &font, qsizetype glyph, char32_t character)
+{
+    font.characters[glyph].append(character);
+    if (!font.glyphOf.contains(character))
+        font.glyphOf.insert(character, glyph);
+}
+
 void readPsf1Table(QByteArrayView table, PsfFont &font)
 {
     qsizetype at = 0;
@@ -104,7 +111,7 @@ void readPsf1Table(QByteArrayView table, PsfFont &font)
             if (value == 0xFFFE)
                 sequence = true;
             else if (!sequence)
-                font.characters[glyph].append(value);
+                addCharacter(font, glyph, value);
         }
     }
 }
@@ -127,7 +134,7 @@ void readPsf2Table(QByteArrayView table, PsfFont &font)
             }
             const std::optional<char32_t> character = utf8At(table, at);
             if (character && !sequence)
-                font.characters[glyph].append(*character);
+                addCharacter(font, glyph, *character);
         }
     }
 }
@@ -260,10 +267,7 @@ qsizetype psfGlyphFor(const PsfFont &font, char32_t character, int position)
 {
     if (!font.hasTable)
         return position < font.glyphs.size() ? position : -1;
-    for (qsizetype glyph = 0; glyph < font.characters.size(); ++glyph)
-        if (font.characters[glyph].contains(character))
-            return glyph;
-    return -1;
+    return font.glyphOf.value(character, -1);
 }
 
 } // namespace kelvane

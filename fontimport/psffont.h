@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -21,6 +22,8 @@ struct PsfFont
     // without a table.
     QList<QList<char32_t>> characters;
     bool hasTable = false;
+    // Each character's glyph, the first that the table gives it.
+    QHash<char32_t, qsizetype> glyphOf;
 
     [[nodiscard]] bool lit(qsizetype glyph, int x, int y) const;
 };
