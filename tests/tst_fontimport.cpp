@@ -556,9 +556,12 @@ void TestFontImport::damagedUnitsPerEm()
     if (pixelSize > 0)
         options.pixelSize = pixelSize;
     const int status = runInChild([&] {
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer maps terabytes of shadow up front; there the refusal alone shows.
         const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
         if (::setrlimit(RLIMIT_AS, &limit) != 0)
             return 10;
+#endif
         try {
             (void)importFontBytes(damaged, u"damaged.ttf"_s, options);
         } catch (const FileError &error) {
