@@ -238,6 +238,9 @@ int runIdentify(const Invocation &invocation)
     const QString array = invocation.value(u"array"_s);
     const QByteArray bytes = readInput(input);
     if (isPsf(bytes)) {
+        if (invocation.isSet(u"array"_s))
+            printMessage(u"warning: --array names an array of source text; %1 is a console font, "
+                         u"so it was ignored"_s.arg(inputName(input)));
         writeStdout(consoleFontText(input, bytes));
         return ExitOk;
     }

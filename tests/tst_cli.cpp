@@ -3,6 +3,7 @@
 #include "cli/drawcommands.h"
 #include "model/sugfile.h"
 #include "tests/support/clirun.h"
+#include "tests/support/consolefonts.h"
 #include "tests/support/glyphart.h"
 
 #include <QFile>
@@ -373,6 +374,10 @@ private slots:
             << QStringList{"import-raw", "--array", "font", "TABLE", "OUT"} << 0 << QByteArray()
             << "warning: --array names an array of source text; TABLE is read as a binary table, "
                "so it was ignored";
+        QTest::newRow("--array on a console font")
+            << QStringList{"identify", "--array", "font", "CONSOLE"} << 0 << QByteArray()
+            << "warning: --array names an array of source text; CONSOLE is a console font, so it "
+               "was ignored";
         QTest::newRow("--bits with --first-bit")
             << QStringList{"import-raw", "--bits", "msb", "--first-bit", "3", "TABLE", "OUT"} << 2
             << QByteArray()
@@ -391,15 +396,17 @@ private slots:
         drawGlyph(font.table().glyph(0x41), LetterA);
         writeSugFile(font.table(), dir.filePath("font.SUG"));
         QVERIFY(writeBytes(dir.filePath("table.bin"), QByteArray(2048, 0)));
+        QVERIFY(writeBytes(dir.filePath("console.psf"), smallPsf1()));
         QString out;
         for (QString &arg : args) {
-            if (arg.startsWith("OUT")) {
+            if (arg.startsWith("OUT"))
                 arg = out = dir.filePath("out" + arg.mid(3));
-            }
             arg.replace("FONT", dir.filePath("font.SUG"))
-                .replace("TABLE", dir.filePath("table.bin"));
+                .replace("TABLE", dir.filePath("table.bin"))
+                .replace("CONSOLE", dir.filePath("console.psf"));
         }
-        message.replace("TABLE", dir.filePath("table.bin"));
+        message.replace("TABLE", dir.filePath("table.bin"))
+            .replace("CONSOLE", dir.filePath("console.psf"));
         const CliResult result = runCli(args);
         QCOMPARE(result.exitCode, exitCode);
         const QByteArray firstLine = result.err.left(result.err.indexOf('\n'));
