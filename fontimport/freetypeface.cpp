@@ -30,7 +30,7 @@ QString openError(FT_Error error, int faceIndex)
         return QStringLiteral(
             "neither a BDF font nor one FreeType reads (PCF, FON/FNT, TrueType, OpenType)");
     if (error == FT_Err_Invalid_Argument && faceIndex > 0)
-        return QStringLiteral("the font collection has no face %1").arg(faceIndex);
+        return QStringLiteral("the file has no face %1").arg(faceIndex);
     return QStringLiteral("FreeType cannot read the font: %1").arg(errorText(error));
 }
 

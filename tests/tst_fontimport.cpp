@@ -222,6 +222,7 @@ private slots:
     void errors_data();
     void errors();
     void sparseHugeFile();
+    void missingFace();
     void damagedUnitsPerEm_data();
     void consoleFonts_data();
     void consoleFonts();
@@ -524,6 +525,17 @@ void TestFontImport::errors()
     QVERIFY(!path.isEmpty());
     const QString message = importError(path);
     QVERIFY2(message.startsWith(path + u": "_s + reason), qPrintable(message));
+}
+
+// A face number the file lacks is said so; only a collection has more than face 0.
+void TestFontImport::missingFace()
+{
+    try {
+        (void)importFontBytes(fileBytes(DejaVuSansMono), u"single.ttf"_s, {}, 3);
+        QFAIL("imported");
+    } catch (const FileError &error) {
+        QCOMPARE(error.message(), u"single.ttf: the file has no face 3"_s);
+    }
 }
 
 // Refused by its size before a byte is read.
