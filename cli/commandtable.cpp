@@ -118,11 +118,11 @@ QList<CommandEntry> makeTable()
          runImportBdf,
          1},
         {"import-font", "FONT OUTPUT.SUG",
-         "Seeds a font from a system font: a bitmap font (PCF, .pcf.gz, BDF, FON/FNT) placed as\n"
-         "import-bdf places it, or an outline font (TrueType, OpenType) rendered to fit the\n"
-         "cell. When no file has FONT's name, fontconfig finds the font (\"DejaVu Sans Mono\",\n"
-         "\"IPAGothic:style=Regular\", monospace). The file read and the codes left unlit go to\n"
-         "stderr.",
+         "Seeds a font from a system font: a bitmap font (PCF, .pcf.gz, BDF, FON/FNT, a PSF\n"
+         "console font) placed as import-bdf places it, or an outline font (TrueType, OpenType)\n"
+         "rendered to fit the cell. When no file has FONT's name, fontconfig finds the font\n"
+         "(\"DejaVu Sans Mono\", \"IPAGothic:style=Regular\", monospace). The file read and the\n"
+         "codes left unlit go to stderr.",
          ImportFontOptions, 2, 2,
          "kelvane-cli import-font \"DejaVu Sans Mono\" font.SUG\n"
          "kelvane-cli import-font --charset jisx0201 --into font.SUG IPAGothic kana.SUG",
@@ -156,7 +156,8 @@ QList<CommandEntry> makeTable()
          "TABLE",
          "Finds the layout of an unknown table, binary or source text: ranks the layouts by how\n"
          "much its digits and letters look like a 5 x 7 font, and prints the best with their\n"
-         "import-raw line and a preview of A, g and 0. Exit status 1 when none is plausible.",
+         "import-raw line and a preview of A, g and 0. Exit status 1 when none is plausible.\n"
+         "A console font (PSF1, PSF2, also gzipped) is named with its import-font line.",
          {tableOptionEntry(TableOption::Array)},
          1,
          1,
