@@ -91,6 +91,10 @@ FontKind fontKind(const FontFile &font)
 {
     if (isBdf(font.bytes))
         return FontKind{true, true, true, {}};
+    if (isPsf(font.bytes)) {
+        const PsfFont psf = readPsf(font.bytes, font.path);
+        return FontKind{true, false, !psf.hasTable, {psf.height}};
+    }
     if (font.bytes.isEmpty())
         throw FileError(font.path, QStringLiteral("the file is empty"));
     const FreeTypeFace face(font.bytes, font.faceIndex, font.path);

@@ -53,6 +53,8 @@ FontImportResult importPsf(QByteArrayView bytes, const QString &path,
                           .arg(codeName(code)));
         result.dots[code] = cell.dots;
         result.cutDots += cell.cut;
+        if (cell.cut > 0)
+            result.cutCodes.append(code);
     }
     return result;
 }

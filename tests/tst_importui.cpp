@@ -7,6 +7,7 @@
 #include "model/sugfile.h"
 #include "render/fontpreview.h"
 #include "tests/support/clirun.h"
+#include "tests/support/consolefonts.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
@@ -520,6 +521,30 @@ private slots:
         Glyph letterA;
         drawGlyph(letterA, LetterA);
         QCOMPARE(art(window, 'A'), glyphToArt(letterA));
+    }
+
+    // A console font of 8 rows: opened cropped, its codes its own; the top row brings in the
+    // lower letters whole.
+    void consoleFontThroughTheDialog()
+    {
+        const QString path = mDir.filePath("small.psf");
+        QVERIFY(writeBytes(path, smallPsf1()));
+        TMainForm window;
+        window.show();
+        importThrough(window, path, [](QDialog *dialog) {
+            auto *import = qobject_cast<ImportDialog *>(dialog);
+            QVERIFY(import && import->cropBox && import->strikeChoice && import->topRow);
+            QVERIFY(import->cropBox->isChecked());
+            QVERIFY(!import->charsetChoice->isEnabled()); // no Unicode table: codes by position
+            QVERIFY2(import->lossLine->text().contains("(0x46)"),
+                     qPrintable(import->lossLine->text()));
+            import->topRow->setValue(1);
+            pressReturn(dialog);
+        });
+        Glyph letterF;
+        drawGlyph(letterF, LetterF);
+        QCOMPARE(art(window, 'F'), glyphToArt(letterF));
+        QCOMPARE(window.undoStack()->count(), 1);
     }
 
     // Return in a field applies it and redraws; only a Return on an up-to-date preview accepts.

@@ -37,9 +37,12 @@ constexpr int MessageLines = 3;
 constexpr int CandidateMargin = 8;
 
 // The last suffix decides; a compressed PCF is told by the two before it.
-const QStringList FontSuffixes{QStringLiteral("bdf"), QStringLiteral("pcf"), QStringLiteral("fon"),
-                               QStringLiteral("fnt"), QStringLiteral("ttf"), QStringLiteral("otf"),
-                               QStringLiteral("ttc")};
+const QStringList FontSuffixes{
+    QStringLiteral("bdf"), QStringLiteral("pcf"), QStringLiteral("fon"),
+    QStringLiteral("fnt"), QStringLiteral("ttf"), QStringLiteral("otf"),
+    QStringLiteral("ttc"), QStringLiteral("psf"), QStringLiteral("psfu")};
+const QStringList CompressedFontSuffixes{QStringLiteral("pcf.gz"), QStringLiteral("psf.gz"),
+                                         QStringLiteral("psfu.gz")};
 
 const QString AutoText = QStringLiteral("自動");
 
@@ -236,8 +239,10 @@ bool importsAsFont(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return true;
+    const QString suffixes = info.completeSuffix().toLower();
     return FontSuffixes.contains(info.suffix().toLower()) ||
-           info.completeSuffix().toLower().endsWith(u"pcf.gz");
+           std::any_of(CompressedFontSuffixes.begin(), CompressedFontSuffixes.end(),
+                       [&suffixes](const QString &suffix) { return suffixes.endsWith(suffix); });
 }
 
 ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget *parent)

@@ -28,7 +28,8 @@ const QString ImportFolderKey = QStringLiteral("import/folder");
 QString importFilterString()
 {
     const QString kinds =
-        QStringLiteral("フォント|*.bdf *.pcf *.pcf.gz *.fon *.fnt *.ttf *.otf *.ttc|"
+        QStringLiteral("フォント|*.bdf *.pcf *.pcf.gz *.fon *.fnt *.ttf *.otf *.ttc *.psf *.psfu "
+                       "*.psf.gz *.psfu.gz|"
                        "テーブル|*.c *.h *.ts *.js *.py *.asm *.s *.inc *.bin *.rom|") +
         exportFilterString();
     const QStringList parts = kinds.split(u'|');

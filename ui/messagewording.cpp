@@ -58,7 +58,7 @@ const QList<EnglishReason> &fontWordings()
 {
     static const QList<EnglishReason> wordings = {
         {QRegularExpression(QStringLiteral("^the glyph for (\\S+) has lit pixels outside the 5 x "
-                                           "7 cell; cropping drops them$")),
+                                           "7 cell(?:; cropping drops them)?$")),
          QStringLiteral("%1 の字形には 5 x 7 の外に点があります。") +
              optionWord(TableOption::Crop, Wording::Editor) + QStringLiteral("で切り捨てられます")},
         {QRegularExpression(QStringLiteral("^glyph '.*' \\((\\S+)\\): lit pixel at cell column "
@@ -81,6 +81,14 @@ const QList<EnglishReason> &fontWordings()
         {QRegularExpression(QStringLiteral("^no such file, and fontconfig has no family '(.*)' "
                                            "\\(it answers with '(.*)'\\)$")),
          QStringLiteral("そのようなファイルはなく、「%1」という名前のフォントもありません")},
+        {QRegularExpression(QStringLiteral("^the file has no face (\\d+)$")),
+         QStringLiteral("ファイルに %1 番のフォントはありません")},
+        {QRegularExpression(QStringLiteral("^damaged console font: .*$")),
+         QStringLiteral("コンソールフォントが壊れています")},
+        {QRegularExpression(QStringLiteral("^the gzip data is damaged.*$")),
+         QStringLiteral("gzip のデータが壊れています")},
+        {QRegularExpression(QStringLiteral("^no font named$")),
+         QStringLiteral("フォントの名前がありません")},
         {QRegularExpression(QStringLiteral("^no such file, and .*$")),
          QStringLiteral("そのようなファイルも名前のフォントもありません")},
     };
