@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -62,12 +63,17 @@ LcdPreviewWindow::LcdPreviewWindow(const FontTable &font, QWidget *parent)
     setWindowTitle(u"LCD プレビュー"_s);
     pictureLabel = new QLabel(this);
     pictureLabel->setAlignment(Qt::AlignCenter);
+    // A large scale on a wide display outgrows the screen; it scrolls instead.
+    auto *picture = new QScrollArea(this);
+    picture->setWidget(pictureLabel);
+    picture->setWidgetResizable(true);
+    picture->setMinimumSize(480, 160);
     messageLine = new QLabel(this);
     messageLine->setStyleSheet(u"color: #B00000"_s);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(createLines());
     layout->addWidget(createOptions());
-    layout->addWidget(pictureLabel, 1);
+    layout->addWidget(picture, 1);
     layout->addWidget(messageLine);
     restoreSettings();
     showLineCount();
