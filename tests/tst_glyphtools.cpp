@@ -9,6 +9,7 @@
 #include "ui/mainform.h"
 #include "ui/stringgrid.h"
 
+#include <QDir>
 #include <QDropEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -264,6 +265,27 @@ private slots:
         QCOMPARE(form.undoStack()->count(), 1);
         form.EditUndoItem->trigger();
         QCOMPARE(art(form, 0x41), AllLitArt);
+    }
+
+    // A file the import can't read is reported, and the font stays as it was.
+    void dropUnreadable()
+    {
+        const QString folder = mDir.filePath("folder.c");
+        QVERIFY(QDir().mkpath(folder));
+        TMainForm form;
+        form.show();
+        int boxes = 0;
+        {
+            ModalAction box([&](QWidget *modal) {
+                boxes += qobject_cast<QMessageBox *>(modal) != nullptr;
+                modal->close();
+            });
+            QVERIFY(drop(form, {folder}));
+            QCOMPARE(box.seen(), 1);
+        }
+        QCOMPARE(boxes, 1);
+        QCOMPARE(art(form, 0x41), AllLitArt);
+        QCOMPARE(form.undoStack()->count(), 0);
     }
 
     // The first file is opened; the box names the ones left.
