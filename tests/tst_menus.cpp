@@ -81,7 +81,7 @@ private slots:
                  QStringList({"開く(&O)...", "名前をつけて保存(&A)...", "ソース出力(&S)",
                               "インポート(&I)...", "テーブル出力(&T)...", "-", "印刷(&P)...",
                               "プリンタの設定(&R)...", "-", "終了(&X)"}));
-        // The specified items first and untouched; the glyph tools and the preview after them.
+        // The original items first and untouched; the glyph tools and the preview after them.
         QCOMPARE(entries(form.EditMenu).mid(0, 5),
                  QStringList({"コピー(&C)", "貼り付け(&P)", "-", "元に戻す(&U)", "やり直し(&R)"}));
         QCOMPARE(entries(form.EditMenu).mid(5),

@@ -79,7 +79,7 @@ void TMainForm::createEditMenu()
 namespace {
 
 // The glyph tools as the Edit menu and the cell popup offer them. The shortcuts stay clear of
-// the specified ones (Ctrl+C, V, Z, Y, Shift+Z) and of the grid's own keys.
+// the existing ones (Ctrl+C, V, Z, Y, Shift+Z) and of the grid's own keys.
 struct GlyphToolItem
 {
     GlyphTool tool;
@@ -104,7 +104,7 @@ const QList<GlyphToolItem> &glyphToolTable()
 
 } // namespace
 
-// Appended after the specified items, so that those keep their places.
+// Appended after the original items, so that those keep their places.
 void TMainForm::createGlyphToolItems()
 {
     EditMenu->addSeparator();
