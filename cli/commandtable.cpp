@@ -1,11 +1,44 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "export/cgram.h"
+#include "export/lcdscreen.h"
 #include "export/tableoptions.h"
+
+#include <deque>
 
 namespace kelvane::cli {
 
 namespace {
+
+// Text made once from the library's description, kept for the table's lifetime (a deque
+// never moves what it holds).
+const char *kept(const QString &text)
+{
+    static std::deque<QByteArray> texts;
+    texts.push_back(text.toUtf8());
+    return texts.back().constData();
+}
+
+// preview's --size, --scale and --style, worded from the choices the editor offers too.
+QList<OptionEntry> previewOptions()
+{
+    QStringList styles;
+    for (const LcdStyleChoice &style : lcdStyleChoices())
+        styles << style.name;
+    return {
+        {"lines", "TEXT", "a display line; give it once for each line", true},
+        {"ascii", nullptr, "print the screen to stdout, '#' lit, '.' unlit"},
+        {"size", "COLSxROWS",
+         kept(QStringLiteral("the display (default %1; up to 80x16)").arg(lcdSizeName(LcdSize{})))},
+        {"scale", "N",
+         kept(QStringLiteral("pixels a dot, %1 to %2 (default %3)")
+                  .arg(MinLcdScale)
+                  .arg(MaxLcdScale)
+                  .arg(DefaultLcdScale))},
+        {"style", kept(styles.join(QLatin1Char('|'))),
+         kept(QStringLiteral("the display's colours (default %1)").arg(styles.first()))},
+    };
+}
 
 OptionEntry tableOptionEntry(TableOption option)
 {
@@ -194,19 +227,11 @@ QList<CommandEntry> makeTable()
          runDiff,
          -1,
          ExitUsage},
-        {"preview",
-         "FONT.SUG [OUTPUT.png]",
+        {"preview", "FONT.SUG [OUTPUT.png]",
          "Shows text as a character display shows it: a PNG, or with --ascii text on stdout.\n"
          "A line's bytes are codes; \\xNN is any code, \\\\ the backslash. Longer lines are cut.",
-         {{"lines", "TEXT", "a display line; give it once for each line", true},
-          {"ascii", nullptr, "print the screen to stdout, '#' lit, '.' unlit"},
-          {"size", "COLSxROWS", "the display (default 16x2; up to 80x16)"},
-          {"scale", "N", "pixels a dot, 1 to 32 (default 4)"},
-          {"style", "green|blue|mono", "the display's colours (default green)"}},
-         1,
-         2,
-         "kelvane-cli preview font.SUG hello.png --lines 'Hello' --lines '\\xDF 20'",
-         runPreview,
+         previewOptions(), 1, 2,
+         "kelvane-cli preview font.SUG hello.png --lines 'Hello' --lines '\\xDF 20'", runPreview,
          1},
         {"cgram",
          "FONT.SUG CODE...",
