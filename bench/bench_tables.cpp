@@ -3,6 +3,7 @@
 #include "export/rawdump.h"
 #include "export/referencefont.h"
 #include "export/tableidentify.h"
+#include "export/tabletext.h"
 
 #include <QRandomGenerator>
 
@@ -53,8 +54,20 @@ void BM_DecodeTable(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * table.size());
 }
 
+// The numbers of a 256-glyph C table, as import-raw and identify read them.
+void BM_ReadCTable(benchmark::State &state)
+{
+    PlainFont font;
+    setFontDots(font.table(), referenceFont());
+    const QByteArray text = encodeTableText(font.table(), TableLayout{}, TableForm::C, "font");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tableNumbers(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_ReadCTable);
 BENCHMARK(BM_IdentifyTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdentifyNoise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTable);

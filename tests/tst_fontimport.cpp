@@ -1,5 +1,5 @@
 #include "export/bdffont.h"
-#include "fontimport/codepage.h"
+#include "export/codepage.h"
 #include "fontimport/fontimport.h"
 #include "model/fileerror.h"
 #include "tests/support/clirun.h"

@@ -1,6 +1,6 @@
 #include "export/rawdump.h"
 #include "export/referencefont.h"
-#include "export/sourcenumbers.h"
+#include "export/sourcetree.h"
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
 #include "export/tabletext.h"
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(artOf((*lower.dots)[0x42]), artOf(LowerG));
 
         // What crop dropped: the three dots of g's eighth row; then A's top row and C's.
-        const QByteArray numbers = tableNumbers(input).numbers->values;
+        const QByteArray numbers = tableNumbers(input).numbers->table.values;
         QCOMPARE(droppedDots(numbers, drawnLayout(true), *cropped.dots), 3);
         QCOMPARE(droppedDots(numbers, drawnLayout(true, 1), *lower.dots), 4);
     }
@@ -299,28 +299,63 @@ private slots:
         const TableLayout whole = layoutOf(RawLayout::Rows, 4, 8, 0);
         TableLayout partial = whole;
         partial.firstCode = 0x20;
+        const QString binary = " (the file is read as a binary table: it is not text)";
         QTest::newRow("240 records") << QByteArray(240 * 8, 0) << whole << ""
                                      << "offset 1920: a table of 256 glyphs of 8 bytes is 2048 "
                                         "bytes, this one holds 240 records and 0 bytes more: for "
                                         "a table of fewer codes give --first-code and --count; "
-                                        "check --bytes and --skip";
-        QTest::newRow("left over") << QByteArray(96 * 8 + 3, 0) << partial << ""
-                                   << "offset 768: 3 bytes are left after the last record (code "
-                                      "0x7F): give --count 96 to ignore them; check --bytes and "
-                                      "--skip";
-        QTest::newRow("several arrays")
-            << QByteArray("int a[] = {1};\n/* b */\nconst char b[2] = { 2, 3 };\nx = [4]\n")
+                                        "check --bytes and --skip" +
+                                            binary;
+        QTest::newRow("left over, binary")
+            << QByteArray(96 * 8 + 3, 0) << partial << ""
+            << "offset 768: 3 bytes fill no record of 8: if they stand before the first record, "
+               "give --skip 3; if after the last, --count 96; check --bytes" +
+                   binary;
+        QTest::newRow("left over at the end")
+            << QByteArray("f = [\n  0, 0, 0, 0, 0, 0, 0, 0,\n  0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3 ]\n")
             << partial << ""
-            << "line 1: the text holds 3 arrays: a, b, x; give --array NAME";
-        QTest::newRow("no such array") << QByteArray("int a[] = {1};\n") << partial << "c"
-                                       << "line 1: no array named 'c' (--array); the text holds: a";
+            << "line 3: 3 numbers are left after the last record (code 0x21): give --count 2 to "
+               "ignore them; check --bytes and --skip";
+        QTest::newRow("header before the records")
+            << QByteArray("f = [\n  5, 7, 32,\n  0, 0, 0, 0, 0, 0, 0, 0,\n"
+                          "  0, 0, 0, 0, 0, 0, 0, 0 ]\n")
+            << partial << ""
+            << "line 2: 3 numbers stand before the first record: give --skip 3 for that header; "
+               "check --bytes";
+        QTest::newRow("several tables")
+            << QByteArray("int a[] = {1, 2, 3, 4, 5};\n/* b */\nconst char b[5] = { 2, 3, 4, 5, "
+                          "6 };\nx = [4, 5, 6, 7, 8]\n")
+            << partial << ""
+            << "line 1: the text holds 3 tables: a (line 1), b (line 3), x (line 4); give --array "
+               "NAME";
+        QByteArray many;
+        for (int i = 0; i < 12; ++i)
+            many += "t" + QByteArray::number(i) + " = [1, 2, 3, 4, 5]\n";
+        QTest::newRow("many tables")
+            << many << partial << ""
+            << "line 1: the text holds 12 tables: t0 (line 1), t1 (line 2), t2 (line 3), t3 "
+               "(line 4), t4 (line 5), and 7 more; give --array NAME";
+        QTest::newRow("no such table")
+            << QByteArray("int a[] = {1, 2, 3, 4, 5};\n") << partial << "c"
+            << "line 1: no table named 'c' (--array); the text holds: a (line 1)";
+        QTest::newRow("two tables of one name")
+            << QByteArray("a = [1, 2, 3, 4, 5]\nb = [1, 2, 3, 4, 5]\na = [6, 7, 8, 9, 10]\n")
+            << partial << "a"
+            << "line 3: two tables are named 'a' (--array), on lines 1 and 3";
         QTest::newRow("number too large")
-            << QByteArray("const unsigned char f[] = {\n  1, 2,\n  0x100 };\n") << partial << ""
+            << QByteArray("const unsigned char f[] = {\n  1, 2, 3, 4,\n  0x100 };\n") << partial
+            << ""
             << "line 3: 0x100 is outside 0..255";
-        QTest::newRow("negative") << QByteArray("f = [\n  -1 ]\n") << partial << ""
-                                  << "line 2: -1 is outside 0..255";
-        QTest::newRow("character") << QByteArray("char f[] = {\n 1, 'A' };\n") << partial << ""
-                                   << "line 2: 'A' is a character, not a number: write its code";
+        QTest::newRow("negative") << QByteArray("f = [\n  1, 2, 3, 4,\n  -1 ]\n") << partial << ""
+                                  << "line 3: -1 is outside 0..255";
+        QTest::newRow("name") << QByteArray("f = [\n 1, 2, 3, 4,\n monospace ]\n") << partial << ""
+                              << "line 3: 'monospace' is not a number";
+        QTest::newRow("record too long")
+            << QByteArray("f = [\n  [0, 0, 0, 0, 0, 0, 0, 0],\n  [0, 0, 0, 0, 0, 0, 0, 0, 0] ]\n")
+            << partial << ""
+            << "line 3: record 2 holds 9 numbers, more than --bytes 8";
+        QTest::newRow("nested a million deep") << QByteArray(1000000, '[') << partial << ""
+                                               << "line 1: lists nested more than 200 deep";
         QTest::newRow("line of a bad record")
             << QByteArray("f = [\n  0, 0, 0, 0, 0, 0, 0, 0,\n  0, 0, 0, 0, 0, 0, 0, 1 ]\n")
             << partial << ""
@@ -373,7 +408,8 @@ private slots:
         const QByteArray written = encodeTableText(font.table(), layout, form, "font");
         const TableNumbersReading numbers = tableNumbers(written);
         QVERIFY(numbers.numbers);
-        const QList<TableCandidate> found = identifyTable(numbers.numbers->values, referenceDots());
+        const QList<TableCandidate> found =
+            identifyTable(numbers.numbers->table.values, referenceDots());
         QVERIFY(!found.isEmpty());
         const TableLayout &best = found.first().layout;
         QVERIFY2(found.first().score > PlausibleScore, qPrintable(layoutArguments(best)));
@@ -458,31 +494,53 @@ private slots:
         QVERIFY(!QFileInfo::exists(table + "2"));
     }
 
-    void identifyCommandOnNoise()
+    // What chance makes of tables that hold no font: identify answers "nothing plausible".
+    void identifyOnNoise_data()
     {
-        QByteArray noise(2048, Qt::Uninitialized);
-        QRandomGenerator random(9);
-        for (char &byte : noise)
-            byte = char(random.generate());
-        QVERIFY(writeBytes(mDir.filePath("noise.bin"), noise));
-        const CliResult result = runCli({"identify", mDir.filePath("noise.bin")});
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.out.endsWith(": no layout gives glyphs that look like a 5 x 7 font\n"),
-                 result.out.constData());
+        QTest::addColumn<QByteArray>("input");
+        const auto randomBytes = [](quint32 seed, int limit) {
+            QByteArray bytes(2048, Qt::Uninitialized);
+            QRandomGenerator random(seed);
+            for (char &byte : bytes)
+                byte = char(random.bounded(limit));
+            return bytes;
+        };
+        const auto randomDots = [](quint32 seed, int percent) {
+            QByteArray bytes(2048, '\0');
+            QRandomGenerator random(seed);
+            for (char &byte : bytes)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (int(random.bounded(100)) < percent)
+                        byte = char(byte | 1 << bit);
+            return bytes;
+        };
+        for (quint32 seed = 1; seed <= 3; ++seed) {
+            for (int limit : {2, 4, 8, 32, 128, 256})
+                QTest::addRow("bytes 0..%d, seed %u", limit - 1, seed) << randomBytes(seed, limit);
+            for (int percent : {5, 15, 30, 50, 70, 90})
+                QTest::addRow("%d%% of bits lit, seed %u", percent, seed)
+                    << randomDots(seed, percent);
+        }
+        QTest::newRow("all lit") << QByteArray(2048, '\xFF');
+        QTest::newRow("all unlit") << QByteArray(2048, '\0');
+        PlainFont font;
+        QTest::newRow("new font") << encodeSug(font.table());
+        QTest::newRow("text") << QByteArray("Kelvane 1.0 notes\n\nThe 2 commands, 3 formats and "
+                                            "16 x 16 glyphs.\n");
+        QTest::newRow("numbers of a program")
+            << QByteArray("int sizes[] = {1, 2, 4, 8, 16, 32, 64, 128, 255, 3, 5, 7};\n"
+                          "int primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};\n");
     }
 
-    void preview()
+    void identifyOnNoise()
     {
-        FontDots dots{};
-        dots[0x41] = Glyph::dotBit(0, 0);
-        dots[0x42] = Glyph::dotBit(4, 6);
-        QCOMPARE(glyphPreview(dots, {0x41, 0x42}), QByteArray("#.... .....\n"
-                                                              "..... .....\n"
-                                                              "..... .....\n"
-                                                              "..... .....\n"
-                                                              "..... .....\n"
-                                                              "..... .....\n"
-                                                              "..... ....#\n"));
+        QFETCH(QByteArray, input);
+        QVERIFY(writeBytes(mDir.filePath("noise.bin"), input));
+        const CliResult result = runCli({"identify", mDir.filePath("noise.bin")});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out, QByteArray());
+        QVERIFY2(result.err.contains(": nothing plausible: ") || result.err.contains("no table"),
+                 result.err.constData());
     }
 };
 

@@ -170,7 +170,7 @@ void ImportDialog::layOut(QWidget *options)
 void ImportDialog::identify()
 {
     mNumbers = tableNumbers(mBytes, arrayEdit->text());
-    mCandidates = mNumbers.numbers ? identifyTable(mNumbers.numbers->values, referenceFont())
+    mCandidates = mNumbers.numbers ? identifyTable(mNumbers.numbers->table.values, referenceFont())
                                    : QList<TableCandidate>{};
     mCandidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
     candidateList->clear();
@@ -199,7 +199,7 @@ void ImportDialog::updateTable()
     QString loss;
     if (reading.dots) {
         loss = QStringLiteral("切り捨てる点: %1 個、点灯しないコード: %2 個")
-                   .arg(droppedDots(mNumbers.numbers->values, layout, *reading.dots))
+                   .arg(droppedDots(mNumbers.numbers->table.values, layout, *reading.dots))
                    .arg(unlitCodes(*reading.dots));
     }
     showReading(reading, loss);
