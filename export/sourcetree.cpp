@@ -410,21 +410,44 @@ struct Frame
     qsizetype lastLine = 0;
 };
 
+// Keeps the tables a reader wants and counts all.
+class TableKeeper
+{
+public:
+    explicit TableKeeper(const QStringList &wanted) : mWanted(wanted) {}
+
+    void keep(SourceTable &&table)
+    {
+        ++mReading.count;
+        const bool kept = mWanted.isEmpty()
+                              ? mReading.tables.size() < MaxKeptTables
+                              : mWanted.contains(table.name) || mReading.tables.size() < NamesShown;
+        if (kept)
+            mReading.tables.append(std::move(table));
+    }
+    SourceTreeReading take() { return std::move(mReading); }
+    [[nodiscard]] bool isEmpty() const { return mReading.count == 0; }
+
+private:
+    QStringList mWanted;
+    SourceTreeReading mReading;
+};
+
 class TreeReader
 {
 public:
-    explicit TreeReader(QByteArrayView text) : mLexer(text, false) {}
+    TreeReader(QByteArrayView text, TableKeeper &keeper) : mLexer(text, false), mKeeper(keeper) {}
 
-    SourceTreeReading read()
+    std::optional<FormatError> read()
     {
         mStack.append(Frame{});
         for (Token token = mLexer.next(); token.kind != Token::End; token = mLexer.next())
             if (!step(token))
-                return {{}, mError};
+                return mError;
         while (mStack.size() > 1)
             close(mStack.last().table.line);
         endItem(mStack.last());
-        return {std::move(mTables), std::nullopt};
+        return std::nullopt;
     }
 
 private:
@@ -655,14 +678,20 @@ private:
             table.problem = lineError(
                 token.line, QStringLiteral("%1%2 is outside 0..255")
                                 .arg(negative ? u"-" : u"", QString::fromLatin1(token.text)));
-        if (table.structured()) { // numbers after the records: a flat table after all
-            table.recordSizes.clear();
-            table.recordLines.clear();
-            table.keys.clear();
-            table.header = 0;
-        }
+        flatten(table);
         table.lines.add(table.values.size(), token.line);
         table.values.append(char(quint8(value)));
+    }
+
+    // Values after the records: a flat table after all.
+    static void flatten(SourceTable &table)
+    {
+        if (!table.structured())
+            return;
+        table.recordSizes.clear();
+        table.recordLines.clear();
+        table.keys.clear();
+        table.header = 0;
     }
 
     // A string or character: one character in a list is a value and an entry of a lookup
@@ -681,6 +710,7 @@ private:
                                                          .arg(quint32(c), 4, 16, QLatin1Char('0')));
         }
         if (frame.data && token.characters.size() == 1 && !frame.key) {
+            flatten(frame.table);
             const bool lookup =
                 frame.table.values.size() == qsizetype(frame.table.characters.size());
             frame.table.lines.add(frame.table.values.size(), token.line);
@@ -762,12 +792,12 @@ private:
         if (table.characters.size() != qsizetype(table.values.size()))
             table.characters.clear();
         table.name = name;
-        mTables.append(std::move(table));
+        mKeeper.keep(std::move(table));
     }
 
     Lexer mLexer;
+    TableKeeper &mKeeper;
     QList<Frame> mStack;
-    QList<SourceTable> mTables;
     FormatError mError;
 };
 
@@ -783,16 +813,19 @@ bool isDataDirective(QByteArrayView name)
 class DataLineReader
 {
 public:
-    explicit DataLineReader(QByteArrayView text) : mLexer(text, true) {}
+    DataLineReader(QByteArrayView text, TableKeeper &keeper) : mLexer(text, true), mKeeper(keeper)
+    {
+    }
 
-    QList<SourceTable> read()
+    void read()
     {
         for (Token token = mLexer.next(); token.kind != Token::End; token = mLexer.next()) {
             if (token.line != mLine)
                 startLine(token.line);
             step(token);
         }
-        return std::move(mTables);
+        if (mStarted)
+            mKeeper.keep(std::move(mTable));
     }
 
 private:
@@ -836,10 +869,13 @@ private:
         takeLabel();
         if (token.kind == Token::Name && isDataDirective(token.text)) {
             mData = true;
-            if (mTables.isEmpty() || !mLabelTaken) {
-                mTables.append(SourceTable{});
-                mTables.last().name = mLabel;
-                mTables.last().line = token.line;
+            if (!mStarted || !mLabelTaken) {
+                if (mStarted)
+                    mKeeper.keep(std::move(mTable));
+                mTable = SourceTable{};
+                mTable.name = mLabel;
+                mTable.line = token.line;
+                mStarted = true;
                 mLabelTaken = true;
             }
         }
@@ -853,7 +889,7 @@ private:
             mNegative = true;
             return;
         }
-        SourceTable &table = mTables.last();
+        SourceTable &table = mTable;
         const std::optional<qint64> number =
             token.kind == Token::Number ? numberValue(token.text, true) : std::nullopt;
         qint64 value = number.value_or(0);
@@ -872,7 +908,9 @@ private:
     }
 
     Lexer mLexer;
-    QList<SourceTable> mTables;
+    TableKeeper &mKeeper;
+    SourceTable mTable;
+    bool mStarted = false;
     QString mLabel;
     QString mCandidate;
     bool mCandidateStart = false;
@@ -919,35 +957,38 @@ QString SourceTable::shownName() const
     return name.isEmpty() ? QStringLiteral("(no name)") : name;
 }
 
-SourceTreeReading readSourceTree(QByteArrayView text)
+SourceTreeReading readSourceTree(QByteArrayView text, const QStringList &wanted)
 {
-    SourceTreeReading reading = TreeReader(text).read();
-    if (reading.error || !reading.tables.isEmpty())
-        return reading;
-    return {DataLineReader(text).read(), std::nullopt};
+    TableKeeper keeper(wanted);
+    if (std::optional<FormatError> error = TreeReader(text, keeper).read())
+        return {{}, 0, error};
+    if (keeper.isEmpty())
+        DataLineReader(text, keeper).read();
+    return keeper.take();
 }
 
-QString tableNames(const QList<SourceTable> &tables)
+QString tableNames(const SourceTreeReading &reading)
 {
     QStringList names;
-    for (qsizetype i = 0; i < qMin<qsizetype>(tables.size(), NamesShown); ++i)
-        names << placeOf(tables[i]);
-    if (tables.size() > NamesShown)
-        names << QStringLiteral("and %1 more").arg(tables.size() - NamesShown);
+    for (qsizetype i = 0; i < qMin<qsizetype>(reading.tables.size(), NamesShown); ++i)
+        names << placeOf(reading.tables[i]);
+    if (reading.count > names.size())
+        names << QStringLiteral("and %1 more").arg(reading.count - names.size());
     return names.join(QStringLiteral(", "));
 }
 
-const SourceTable &chooseTable(const QList<SourceTable> &tables, const QString &name)
+const SourceTable &chooseTable(const SourceTreeReading &reading, const QString &name)
 {
+    const QList<SourceTable> &tables = reading.tables;
     if (tables.isEmpty())
         throw lineError(1, QStringLiteral("no table in the text: no list of numbers ({ ... } or "
                                           "[ ... ]) and no data line (db, .byte)"));
     if (name.isEmpty()) {
-        if (tables.size() == 1)
+        if (reading.count == 1)
             return tables.first();
         throw lineError(1, QStringLiteral("the text holds %1 tables: %2; give --array NAME")
-                               .arg(tables.size())
-                               .arg(tableNames(tables)));
+                               .arg(reading.count)
+                               .arg(tableNames(reading)));
     }
     const SourceTable *chosen = nullptr;
     for (const SourceTable &table : tables) {
@@ -963,7 +1004,7 @@ const SourceTable &chooseTable(const QList<SourceTable> &tables, const QString &
     }
     if (!chosen)
         throw lineError(1, QStringLiteral("no table named '%1' (--array); the text holds: %2")
-                               .arg(name, tableNames(tables)));
+                               .arg(name, tableNames(reading)));
     return *chosen;
 }
 

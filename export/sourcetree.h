@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -61,18 +62,23 @@ struct SourceTable
 // lines: arrays, lists, tuples, objects and dicts, match arms and case labels, designated
 // initialisers, bytes and string literals. Comments and preprocessor lines are skipped. Lists
 // of fewer than 5 numbers (sizes, arguments) are no table. Depth is bounded; nothing recurses.
+// So that memory stays a small multiple of the text whatever it holds, only the tables named
+// in wanted are kept (with the first few others, for messages), or without names the first
+// MaxKeptTables; count says how many the text holds.
+inline constexpr int MaxKeptTables = 256;
 struct SourceTreeReading
 {
     QList<SourceTable> tables;
+    qsizetype count = 0;
     std::optional<FormatError> error; // a text too deep to read
 };
-[[nodiscard]] SourceTreeReading readSourceTree(QByteArrayView text);
+[[nodiscard]] SourceTreeReading readSourceTree(QByteArrayView text, const QStringList &wanted = {});
 
 // The table named name (its name or dotted path), or the only one. Errors name the lines:
 // no table, several without --array, two of one name, an unknown name.
-[[nodiscard]] const SourceTable &chooseTable(const QList<SourceTable> &tables, const QString &name);
+[[nodiscard]] const SourceTable &chooseTable(const SourceTreeReading &reading, const QString &name);
 // The names of tables for a message: the first few, and how many more.
-[[nodiscard]] QString tableNames(const QList<SourceTable> &tables);
+[[nodiscard]] QString tableNames(const SourceTreeReading &reading);
 
 // Text rather than a binary table: a byte-order mark, or bytes that are nearly all printable
 // text (UTF-8 included): one control byte in twenty (a DOS end of file, an ESC in a comment)

@@ -228,6 +228,7 @@ QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &refere
 namespace {
 
 constexpr int MaxRecord = 16;
+constexpr int MaxIdentified = 16;
 constexpr int LeastRecord = 5;
 
 // The table as records of size numbers: the header, then each record padded with zeros.
@@ -385,19 +386,27 @@ QList<FileCandidate> identifyFile(QByteArrayView input, const FontDots &referenc
         identifier.binary(input);
         return identifier.best();
     }
-    const SourceTreeReading tree = readSourceTree(sourceTextBytes(input));
+    const SourceTreeReading tree = readSourceTree(
+        sourceTextBytes(input), array.isEmpty() ? QStringList() : QStringList{array});
     if (tree.error)
         throw *tree.error;
-    if (!array.isEmpty() || tree.tables.size() < 2) {
-        const SourceTable &table = chooseTable(tree.tables, array);
+    if (!array.isEmpty() || tree.count < 2) {
+        const SourceTable &table = chooseTable(tree, array);
         if (table.problem)
             throw *table.problem;
         identifier.text(tree.tables, table, array);
         return identifier.best();
     }
+    // The largest tables: a font is the bulk of its file, and each table costs a search.
+    QList<const SourceTable *> largest;
     for (const SourceTable &table : tree.tables)
         if (!table.name.isEmpty())
-            identifier.text(tree.tables, table, table.name);
+            largest.append(&table);
+    std::stable_sort(largest.begin(), largest.end(), [](const auto *a, const auto *b) {
+        return a->values.size() > b->values.size();
+    });
+    for (const SourceTable *table : largest.mid(0, MaxIdentified))
+        identifier.text(tree.tables, *table, table->name);
     return identifier.best();
 }
 

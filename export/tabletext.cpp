@@ -131,16 +131,17 @@ TableNumbersReading tableNumbers(QByteArrayView input, const TableSource &source
         return {std::move(numbers), {}};
     }
     try {
-        SourceTreeReading tree = readSourceTree(sourceTextBytes(input));
+        SourceTreeReading tree =
+            readSourceTree(sourceTextBytes(input), {source.array, source.codes});
         if (tree.error)
             throw *tree.error;
-        const SourceTable &chosen = chooseTable(tree.tables, source.array);
+        const SourceTable &chosen = chooseTable(tree, source.array);
         if (chosen.problem)
             throw *chosen.problem;
         numbers.table = chosen;
         numbers.text = true;
         if (!source.codes.isEmpty()) {
-            const SourceTable &codes = chooseTable(tree.tables, source.codes);
+            const SourceTable &codes = chooseTable(tree, source.codes);
             if (codes.characters.isEmpty())
                 throw lineError(codes.line, QStringLiteral("'%1' is no list of characters "
                                                            "(--codes)")

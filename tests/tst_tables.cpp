@@ -122,6 +122,91 @@ TableLayout layoutOf(RawLayout kind, int firstBit, int bytes, int topRow)
     return layout;
 }
 
+// "0x0E, 0x11, ...": rows, leftmost dot in bit 4; or columns, top dot in bit 0, the trailing
+// blank columns left out when ragged.
+QByteArray recordText(int code, bool columns, bool ragged = false)
+{
+    Glyph glyph; // the reference font's, as the fixtures of the source shapes write it
+    glyph.setDots(referenceFont()[code]);
+    QList<quint8> bytes;
+    for (quint8 i = 0; i < (columns ? Glyph::Columns : Glyph::Rows); ++i)
+        bytes << (columns ? columnByte(glyph, i, 0) : rowByte(glyph, i, 4));
+    while (ragged && !bytes.isEmpty() && bytes.last() == 0)
+        bytes.removeLast();
+    QByteArrayList numbers;
+    for (quint8 byte : bytes)
+        numbers << "0x" + QByteArray::number(byte, 16).rightJustified(2, '0').toUpper();
+    return numbers.join(", ");
+}
+
+// 'A', '\'', '\\' as Python and Rust write a character.
+QByteArray quoted(int code)
+{
+    const char c = char(code);
+    return c == '\'' || c == '\\' ? QByteArray("'\\") + c + '\'' : QByteArray("'") + c + '\'';
+}
+
+constexpr int FirstPrintable = 0x20;
+constexpr int LastPrintable = 0x7E;
+
+QByteArray dictKeyedByCode()
+{
+    QByteArray text = "# 5 x 7 glyphs, rows, leftmost dot in bit 4\nFONT = {\n";
+    for (int code = FirstPrintable; code <= LastPrintable; ++code)
+        text += "    " + QByteArray::number(code) + ": [" + recordText(code, false) + "],\n";
+    return text + "}\n";
+}
+
+QByteArray objectWithLookup()
+{
+    QByteArray font, lookup;
+    for (int code = LastPrintable; code >= FirstPrintable; --code) { // any order: the list says
+        font += "    [" + recordText(code, true) + "],\n";
+        lookup += (code == '"' || code == '\\' ? QByteArray("\"\\") + char(code) + '"'
+                                               : QByteArray("\"") + char(code) + '"') +
+                  ", ";
+    }
+    return "export const _jp = {\n  name: 'monospace',\n  width: 5,\n  height: 7,\n  font: [\n" +
+           font + "  ],\n  lookup: [" + lookup + "],\n};\n";
+}
+
+QByteArray matchArms()
+{
+    QByteArray text = "pub fn glyph(c: char) -> [u8; 7] {\n    match c {\n";
+    for (int code = '0'; code <= 'z'; ++code)
+        text += "        " + quoted(code) + " => [" + recordText(code, false) + "],\n";
+    return text + "        _ => [0; 7],\n    }\n}\n";
+}
+
+QByteArray raggedArrays()
+{
+    QByteArray text = "// one inner array a glyph from ' ', blank columns on the right left out\n"
+                      "export const glyphs = [\n";
+    for (int code = FirstPrintable; code <= LastPrintable; ++code)
+        text += "  [" + recordText(code, true, true) + "],\n";
+    return text + "];\n";
+}
+
+QByteArray twoTables()
+{
+    QByteArray widths, font;
+    for (int code = FirstPrintable; code <= LastPrintable; ++code) {
+        widths += "5, ";
+        font += "    {" + recordText(code, true) + "},\n";
+    }
+    return "#include <stdint.h>\nstatic const uint8_t widths[95] = {" + widths +
+           "};\nstatic const uint8_t font[95][5] = {\n" + font + "};\n";
+}
+
+QByteArray headerBeforeRecords()
+{
+    QByteArray text =
+        "const unsigned char font[] = {\n    5, 7, 32, // width, height, first code\n";
+    for (int code = FirstPrintable; code <= LastPrintable; ++code)
+        text += "    " + recordText(code, false) + ",\n";
+    return text + "};\n";
+}
+
 } // namespace
 
 class TestTables : public QObject
@@ -472,6 +557,180 @@ private slots:
                      0,
                  !exportOptions.contains("--count"));
         QVERIFY(found.out.contains("   A     g     0\n   .##.. ..... ..#..\n"));
+    }
+
+    // Each shape of table as projects ship it goes through the line identify prints, and
+    // gives every glyph it holds at its code.
+    void identifyEveryShape_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("expected"); // what the printed line must hold
+        QTest::newRow("dict keyed by code")
+            << dictKeyedByCode() << "py" << FirstPrintable << LastPrintable << "--bytes 7";
+        QTest::newRow("object with a lookup list")
+            << objectWithLookup() << "js" << FirstPrintable << LastPrintable
+            << "--array _jp.font --codes _jp.lookup";
+        QTest::newRow("match arms, character keys") << matchArms() << "rs" << int('0') << int('z')
+                                                    << "--layout rows --first-bit 4 --bytes 7";
+        QTest::newRow("ragged nested arrays")
+            << raggedArrays() << "js" << FirstPrintable << LastPrintable << "--first-code 0x20";
+        QTest::newRow("two tables in one file")
+            << twoTables() << "c" << FirstPrintable << LastPrintable << "--array font";
+        QTest::newRow("header before the records")
+            << headerBeforeRecords() << "c" << FirstPrintable << LastPrintable << "--skip 3";
+    }
+
+    void identifyEveryShape()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, suffix);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, expected);
+        const QString table = mDir.filePath("shape." + suffix);
+        QVERIFY(writeBytes(table, text));
+        const CliResult found = runCli({"identify", table});
+        QCOMPARE(found.exitCode, 0);
+        const QString line = QString::fromUtf8(found.out.split('\n').value(1).trimmed());
+        QVERIFY2(line.contains(expected) && !line.contains("--crop"), found.out.constData());
+        QStringList args = line.split(u' ').mid(1);
+        args.last() = mDir.filePath("shape.SUG");
+        const CliResult imported = runCli(args);
+        QVERIFY2(imported.exitCode == 0, imported.err.constData());
+        PlainFont font;
+        QCOMPARE(readSugFile(font.table(), mDir.filePath("shape.SUG")), LoadOutcome::Loaded);
+        for (int code = 0; code < GlyphCount; ++code) {
+            const Glyph::DotBits held = code >= first && code <= last ? referenceFont()[code] : 0;
+            QCOMPARE(artOf(font.table().glyph(code).dots()), artOf(held));
+        }
+    }
+
+    // A character key the character set lacks is named and skipped, never placed elsewhere;
+    // with the set that has it, it lands at its code.
+    void keysOutsideTheCharset_data()
+    {
+        QTest::addColumn<QString>("charset");
+        QTest::addColumn<int>("yenCode");
+        QTest::addColumn<QByteArray>("note");
+        QTest::newRow("latin1") << "latin1" << 0xA5 << QByteArray();
+        QTest::newRow("jisx0201") << "jisx0201" << 0x5C << QByteArray();
+        QTest::newRow("cp437") << "cp437" << 0x9D << QByteArray();
+        QTest::newRow("ascii keys, kana missing")
+            << "latin1" << 0xA5
+            << QByteArray("U+FF71 'ｱ' is no character of latin1 (--charset): "
+                          "its record is skipped");
+    }
+
+    void keysOutsideTheCharset()
+    {
+        QFETCH(QString, charset);
+        QFETCH(int, yenCode);
+        QFETCH(QByteArray, note);
+        // clang-format off
+        const QByteArray text = QByteArray("FONT = {\n"
+                                           "    '¥': [0x11, 0x0A, 0x1F, 0x04, 0x1F, 0x04, 0x04],\n"
+                                           "    'A': [0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11],\n") +
+                                (note.isEmpty() ? "" : "    'ｱ': [0x1F, 0x01, 0x05, 0x06, 0x04, 0x04, 0x08],\n") +
+                                "}\n";
+        constexpr GlyphArt Yen = {"#...#", ".#.#.", "#####", "..#..", "#####", "..#..", "..#.."};
+        // clang-format on
+        const QString table = mDir.filePath("keys.py");
+        QVERIFY(writeBytes(table, text));
+        const QString out = mDir.filePath("keys.SUG");
+        const CliResult result =
+            runCli({"import-raw", "--bytes", "7", "--charset", charset, table, out});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err.contains(note), true);
+        QCOMPARE(result.err.isEmpty(), note.isEmpty());
+        PlainFont font;
+        QCOMPARE(readSugFile(font.table(), out), LoadOutcome::Loaded);
+        QCOMPARE(artOf(font.table().glyph(yenCode).dots()), artOf(Yen));
+        QCOMPARE(artOf(font.table().glyph('A').dots()), artOf(LetterA));
+        int lit = 0;
+        for (int code = 0; code < GlyphCount; ++code)
+            lit += font.table().glyph(code).dots() != 0;
+        QCOMPARE(lit, 2);
+    }
+
+    // Tables are named by their name or an object member's dotted path, whatever the
+    // language writes around them.
+    void tableNames_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("a statement ends with its line")
+            << QByteArray("x = [1, 2, 3, 4, 5]\nfont = [0, 1, 2, 3, 4]\n")
+            << QStringList{"x", "font"};
+        QTest::newRow("object members")
+            << QByteArray("const _jp = { font: [[1, 2, 3, 4, 5]], lookup: ['A'] };\n"
+                          "var fontData = new Uint8Array([1, 2, 3, 4, 5]);\n")
+            << QStringList{"_jp.font", "fontData"};
+        QTest::newRow("declarations")
+            << QByteArray("static const uint8_t font5x7[] PROGMEM = {1, 2, 3, 4, 5};\n"
+                          "export const big: Uint8Array = new Uint8Array([1, 2, 3, 4, 5]);\n"
+                          "SMALL: bytes = bytes([1, 2, 3, 4, 5])\n"
+                          "pub static GLYPHS: [[u8; 5]; 1] = [[1, 2, 3, 4, 5]];\n"
+                          "rom = b'\\x00\\x01\\x02\\x03\\x04'\n")
+            << QStringList{"font5x7", "big", "SMALL", "GLYPHS", "rom"};
+        QTest::newRow("a million continuation lines")
+            << "#define GLYPHS \\\n" + QByteArray("\\\n").repeated(1000000) +
+                   "\nt = [1, 2, 3, 4, 5]\n"
+            << QStringList{"t"};
+        QTest::newRow("sizes and arguments are no tables")
+            << QByteArray("uint8_t buf[256];\nf(1, 2);\nint t[] = {1, 2, 3, 4, 5};\n")
+            << QStringList{"t"};
+    }
+
+    void tableNames()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, names);
+        const SourceTreeReading reading = readSourceTree(text);
+        QVERIFY(!reading.error);
+        QStringList found;
+        for (const SourceTable &table : reading.tables)
+            found << table.name;
+        QCOMPARE(found, names);
+    }
+
+    // Text by what the file holds: a stray control byte keeps a C file text, UTF-16 with its
+    // mark is read; a table of bytes is binary.
+    void textOrBinary_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("text");
+        const QByteArray c = "/* \x1B[1mfont\x1B[0m " + QByteArray(1, '\0') +
+                             " */\nconst unsigned char font[] = {\n"
+                             "  0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11, 0x00 };\n\x1A";
+        QTest::newRow("ESC, NUL and DOS end of file") << c << true;
+        const QString python = QStringLiteral("# ＡＢＣ\nfont = [0x0E, 0x11, 0x11, 0x1F, 0x11, "
+                                              "0x11, 0x11, 0x00]\n");
+        QByteArray little("\xFF\xFE"), big("\xFE\xFF");
+        for (QChar ch : python) {
+            little += char(ch.unicode() & 0xFF);
+            little += char(ch.unicode() >> 8);
+            big += char(ch.unicode() >> 8);
+            big += char(ch.unicode() & 0xFF);
+        }
+        QTest::newRow("UTF-16 LE") << little << true;
+        QTest::newRow("UTF-16 BE") << big << true;
+        QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + python.toUtf8() << true;
+        QTest::newRow("a table of bytes") << QByteArray::fromHex("0E11111F11111100") << false;
+    }
+
+    void textOrBinary()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, text);
+        QCOMPARE(looksLikeSourceText(input), text);
+        TableLayout layout = layoutOf(RawLayout::Rows, 4, 8, 0);
+        layout.firstCode = 'A';
+        const FontReading reading = decodeTableInput(input, layout, FontDots{});
+        QVERIFY2(reading.dots, qPrintable(reading.error.message()));
+        QCOMPARE(artOf((*reading.dots)['A']), artOf(LetterA));
     }
 
     // export-raw writes no table that import-raw would refuse as too large: --skip takes what

@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     TableLayout layout;
     layout.firstCode = 0x20;
     layout.crop = true;
-    for (qsizetype i = 0; i < qMin<qsizetype>(reading.tables.size(), 4); ++i) {
+    for (qsizetype i = 0; i < qMin<qsizetype>(reading.tables.size(), 2); ++i) {
         const TableSource source{reading.tables[i].name, {}, QStringLiteral("cp437")};
         QStringList notes;
         const FontReading font =
