@@ -1,5 +1,10 @@
 // identify on a 2 KiB table (the reference font as a character-LCD table: rows, first bit 4,
-// 8 bytes a glyph) and on 2 KiB of noise, where nothing is plausible; and the table decoder.
+// 8 bytes a glyph) and on 2 KiB of noise, where nothing is plausible; the table decoder; and
+// the source reader on a 256-glyph C table (export-raw --as c).
+// identify as a whole process, on a table of each shape (the reference font, written as
+// projects ship their tables), each under 0.3 s:
+//   cd bench/data/tables && hyperfine -N -i 'kelvane-cli identify dict.py'
+//       'kelvane-cli identify lookup.js' 'kelvane-cli identify match.rs' ... (every file)
 #include "export/rawdump.h"
 #include "export/referencefont.h"
 #include "export/tableidentify.h"

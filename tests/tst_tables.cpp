@@ -608,6 +608,32 @@ private slots:
         }
     }
 
+    // A table named like an option: the printed line gives it as ./-x.bin, and runs.
+    void identifyLineOfADashName()
+    {
+        PlainFont font;
+        setFontDots(font.table(), referenceDots());
+        QVERIFY(writeBytes(mDir.filePath("-x.bin"),
+                           encodeTableText(font.table(), TableLayout{}, TableForm::Binary, {})));
+        const CliResult found =
+            runProgram(KELVANE_CLI_PATH, {"identify", "--", "-x.bin"}, mDir.path());
+        QCOMPARE(found.exitCode, 0);
+        const QString line = QString::fromUtf8(found.out.split('\n').value(1).trimmed());
+        QVERIFY2(line.endsWith(" ./-x.bin OUTPUT.SUG"), qPrintable(line));
+        const QStringList args = line.split(u' ').mid(1, line.count(u' ') - 1) << "dash.SUG";
+        QCOMPARE(runProgram(KELVANE_CLI_PATH, args, mDir.path()).exitCode, 0);
+        QCOMPARE(fileBytes(mDir.filePath("dash.SUG")), encodeSug(font.table()));
+    }
+
+    // Values after the records make a flat table, whose numbers the records no longer cut.
+    void valuesAfterRecords()
+    {
+        const SourceTreeReading reading = readSourceTree("f = [[1, 2, 3], [4, 5, 6], 'A']\n");
+        QCOMPARE(reading.tables.size(), 1);
+        QVERIFY(!reading.tables.first().structured());
+        QCOMPARE(reading.tables.first().values, QByteArray("\1\2\3\4\5\6A"));
+    }
+
     // A character key the character set lacks is named and skipped, never placed elsewhere;
     // with the set that has it, it lands at its code.
     void keysOutsideTheCharset_data()
