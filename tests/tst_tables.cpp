@@ -759,6 +759,37 @@ private slots:
         QCOMPARE(artOf((*reading.dots)['A']), artOf(LetterA));
     }
 
+    // The reader's memory stays a small multiple of its input: a 16 MiB data line and 800,000
+    // small arrays read within 128 MiB of address space (the reader before took 1.4 GB).
+    void memoryWithinAFewTimesTheInput_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("message");
+        const int size = MaxTableBytes - 64;
+        QByteArray line = "font: .byte " + QByteArray("1,").repeated((size - 20) / 2) + "1\n";
+        QTest::newRow("one data line") << line << QByteArray("glyph 0x00: byte 0x01 lights");
+        QByteArray arrays;
+        for (int i = 0; arrays.size() < size - 32; ++i)
+            arrays += "a" + QByteArray::number(i) + "=[1,2,3,4,5]\n";
+        QTest::newRow("many arrays") << arrays << QByteArray("and ");
+    }
+
+    void memoryWithinAFewTimesTheInput()
+    {
+#ifdef KELVANE_SANITIZED
+        QSKIP("the sanitizer's shadow memory needs more address space than any limit here");
+#endif
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, message);
+        const QString input = mDir.filePath("large.txt");
+        QVERIFY(writeBytes(input, text));
+        const CliResult result = runProgram(
+            "sh", {"-c", "ulimit -v 131072; exec \"$0\" import-raw --count 256 \"$1\" \"$2\"",
+                   KELVANE_CLI_PATH, input, mDir.filePath("large.SUG")});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(message), result.err.left(300).constData());
+    }
+
     // export-raw writes no table that import-raw would refuse as too large: --skip takes what
     // the input cap leaves.
     void headerWithinTheInputCap()
