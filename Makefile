@@ -1,5 +1,6 @@
 # The two commands: `make test` and `make run`. Each installs what is missing, configures and
-# builds first. `make test` runs the suite, then the same suite built with AddressSanitizer and
+# builds first: `make run` only the editor and its libraries, `make test` everything.
+# `make test` runs the suite, then the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (in ASAN_DIR), then every fuzz target (clang build in FUZZ_DIR).
 BUILD_DIR ?= build
 BUILD_TYPE ?= Release
@@ -15,7 +16,10 @@ SANITIZER_ENV := \
   LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps configure build test test-asan test-fuzz run clean
+.PHONY: all deps configure build test test-asan test-fuzz run deb clean
+
+# What `make run` builds: the editor's target, which brings its libraries and nothing else.
+RUN_TARGETS := kelvane
 
 all: build
 
@@ -50,8 +54,13 @@ test-fuzz: deps
 	@cmake --build $(FUZZ_DIR)
 	@cd $(FUZZ_DIR) && ctest --output-on-failure -j2
 
-run: build
+run: configure
+	@cmake --build $(BUILD_DIR) --target $(RUN_TARGETS)
 	@tools/run-editor $(BUILD_DIR)
+
+# The Debian package kelvane_VERSION_ARCH.deb in BUILD_DIR, from the install rules.
+deb: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_DIR) $(FUZZ_DIR)

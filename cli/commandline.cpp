@@ -97,13 +97,30 @@ QString Invocation::choice(const QString &option, const QStringList &choices,
     throw UsageError{u"--%1 is one of %2, not '%3'"_s.arg(option, choices.join(u", "), given)};
 }
 
+namespace {
+
+// Decimal, or hexadecimal after "0x": a leading 0 is only a 0, as a user writing 010 means ten.
+int readNumber(const QString &text, bool *ok)
+{
+    const bool negative = text.startsWith(u'-');
+    const QString digits = negative ? text.mid(1) : text;
+    if (digits.startsWith("0x"_L1, Qt::CaseInsensitive) && digits.size() > 2 &&
+        digits.at(2) != u'-' && digits.at(2) != u'+') {
+        const int value = digits.mid(2).toInt(ok, 16);
+        return negative ? -value : value;
+    }
+    return text.toInt(ok, 10);
+}
+
+} // namespace
+
 int Invocation::number(const QString &option, int min, int max, int fallback) const
 {
     if (!isSet(option))
         return fallback;
     bool ok = false;
     const QString text = value(option);
-    const int number = text.toInt(&ok, 0);
+    const int number = readNumber(text, &ok);
     if (!ok || number < min || number > max)
         throw UsageError{
             u"--%1 takes a number from %2 to %3, not '%4'"_s.arg(option).arg(min).arg(max).arg(

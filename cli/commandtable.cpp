@@ -1,11 +1,44 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "export/cgram.h"
+#include "export/lcdscreen.h"
 #include "export/tableoptions.h"
+
+#include <deque>
 
 namespace kelvane::cli {
 
 namespace {
+
+// Text made once from the library's description, kept for the table's lifetime (a deque
+// never moves what it holds).
+const char *kept(const QString &text)
+{
+    static std::deque<QByteArray> texts;
+    texts.push_back(text.toUtf8());
+    return texts.back().constData();
+}
+
+// preview's --size, --scale and --style, worded from the choices the editor offers too.
+QList<OptionEntry> previewOptions()
+{
+    QStringList styles;
+    for (const LcdStyleChoice &style : lcdStyleChoices())
+        styles << style.name;
+    return {
+        {"lines", "TEXT", "a display line; give it once for each line", true},
+        {"ascii", nullptr, "print the screen to stdout, '#' lit, '.' unlit"},
+        {"size", "COLSxROWS",
+         kept(QStringLiteral("the display (default %1; up to 80x16)").arg(lcdSizeName(LcdSize{})))},
+        {"scale", "N",
+         kept(QStringLiteral("pixels a dot, %1 to %2 (default %3)")
+                  .arg(MinLcdScale)
+                  .arg(MaxLcdScale)
+                  .arg(DefaultLcdScale))},
+        {"style", kept(styles.join(QLatin1Char('|'))),
+         kept(QStringLiteral("the display's colours (default %1)").arg(styles.first()))},
+    };
+}
 
 OptionEntry tableOptionEntry(TableOption option)
 {
@@ -120,11 +153,11 @@ QList<CommandEntry> makeTable()
          runImportBdf,
          1},
         {"import-font", "FONT OUTPUT.SUG",
-         "Seeds a font from a system font: a bitmap font (PCF, .pcf.gz, BDF, FON/FNT) placed as\n"
-         "import-bdf places it, or an outline font (TrueType, OpenType) rendered to fit the\n"
-         "cell. When no file has FONT's name, fontconfig finds the font (\"DejaVu Sans Mono\",\n"
-         "\"IPAGothic:style=Regular\", monospace). The file read and the codes left unlit go to\n"
-         "stderr.",
+         "Seeds a font from a system font: a bitmap font (PCF, .pcf.gz, BDF, FON/FNT, a PSF\n"
+         "console font) placed as import-bdf places it, or an outline font (TrueType, OpenType)\n"
+         "rendered to fit the cell. When no file has FONT's name, fontconfig finds the font\n"
+         "(\"DejaVu Sans Mono\", \"IPAGothic:style=Regular\", monospace). The file read and the\n"
+         "codes left unlit go to stderr.",
          ImportFontOptions, 2, 2,
          "kelvane-cli import-font \"DejaVu Sans Mono\" font.SUG\n"
          "kelvane-cli import-font --charset jisx0201 --into font.SUG IPAGothic kana.SUG",
@@ -158,7 +191,8 @@ QList<CommandEntry> makeTable()
          "TABLE",
          "Finds the layout of an unknown table, binary or source text: ranks the layouts by how\n"
          "much its digits and letters look like a 5 x 7 font, and prints the best with their\n"
-         "import-raw line and a preview of A, g and 0. Exit status 1 when none is plausible.",
+         "import-raw line and a preview of A, g and 0. Exit status 1 when none is plausible.\n"
+         "A console font (PSF1, PSF2, also gzipped) is named with its import-font line.",
          {tableOptionEntry(TableOption::Array)},
          1,
          1,
@@ -195,19 +229,11 @@ QList<CommandEntry> makeTable()
          runDiff,
          -1,
          ExitUsage},
-        {"preview",
-         "FONT.SUG [OUTPUT.png]",
+        {"preview", "FONT.SUG [OUTPUT.png]",
          "Shows text as a character display shows it: a PNG, or with --ascii text on stdout.\n"
          "A line's bytes are codes; \\xNN is any code, \\\\ the backslash. Longer lines are cut.",
-         {{"lines", "TEXT", "a display line; give it once for each line", true},
-          {"ascii", nullptr, "print the screen to stdout, '#' lit, '.' unlit"},
-          {"size", "COLSxROWS", "the display (default 16x2; up to 80x16)"},
-          {"scale", "N", "pixels a dot, 1 to 32 (default 4)"},
-          {"style", "green|blue|mono", "the display's colours (default green)"}},
-         1,
-         2,
-         "kelvane-cli preview font.SUG hello.png --lines 'Hello' --lines '\\xDF 20'",
-         runPreview,
+         previewOptions(), 1, 2,
+         "kelvane-cli preview font.SUG hello.png --lines 'Hello' --lines '\\xDF 20'", runPreview,
          1},
         {"cgram",
          "FONT.SUG CODE...",

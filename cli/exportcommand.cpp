@@ -2,6 +2,7 @@
 #include "cli/commands.h"
 #include "cli/streams.h"
 #include "export/exportfilters.h"
+#include "model/filebytes.h"
 
 #include <QFileInfo>
 
@@ -49,12 +50,12 @@ int formatFromExtension(const QString &output)
     throw UsageError{u"can't tell the format from the name '%1'; use --format"_s.arg(output)};
 }
 
-// As the editor's save dialog completes a name, but stdout and an existing FIFO or device
-// are written as they are named.
+// As the editor's save dialog completes a name, but stdout (also as /dev/stdout and the like)
+// and an existing FIFO or device are written as they are named.
 QString outputPath(const QString &output, int filterIndex)
 {
     const QFileInfo info(output);
-    if (output == "-"_L1 || (info.exists() && !info.isFile()))
+    if (output == "-"_L1 || namesOwnDescriptor(output) || (info.exists() && !info.isFile()))
         return output;
     return completedFileName(output, filterIndex);
 }

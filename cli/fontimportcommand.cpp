@@ -53,9 +53,26 @@ FontImportOptions importOptions(const Invocation &invocation)
 // "-" reads the font's bytes from stdin; anything else is a file or a fontconfig pattern.
 FontImportResult importNamed(const QString &font, const FontImportOptions &options)
 {
-    if (font == "-"_L1)
-        return importFontBytes(readInput(font, MaxFontFileBytes), inputName(font), options);
-    return importFont(font, options);
+    try {
+        if (font == "-"_L1)
+            return importFontBytes(readInput(font, MaxFontFileBytes), inputName(font), options);
+        return importFont(font, options);
+    } catch (const CellOverflow &error) {
+        throw FileError(error.path(), error.reason() + u"; --crop drops them"_s);
+    }
+}
+
+// Options of one kind of font given for the other are said to be ignored, not silently dropped.
+void warnIgnored(const Invocation &invocation, const FontImportResult &result)
+{
+    static const QStringList OutlineOnly{u"size"_s, u"shift"_s, u"baseline"_s, u"hinting"_s};
+    static const QStringList StrikeOnly{u"strike"_s, u"top-row"_s};
+    const QString kind = result.fromStrike ? u"a bitmap"_s : u"an outline"_s;
+    const QString other = result.fromStrike ? u"outline"_s : u"bitmap"_s;
+    for (const QString &option : result.fromStrike ? OutlineOnly : StrikeOnly)
+        if (invocation.isSet(option))
+            printMessage(u"warning: --%1 is for %2 fonts; %3 is %4 font, so it was ignored"_s.arg(
+                option, other, result.resolvedFile, kind));
 }
 
 QString fontLine(const FontImportResult &result)
@@ -65,6 +82,8 @@ QString fontLine(const FontImportResult &result)
             ? (result.pixelSize > 0 ? u"strike of %1 px"_s.arg(result.pixelSize) : u"its strike"_s)
             : u"outlines at %1 px, %2 hinting"_s.arg(result.pixelSize)
                   .arg(HintingNames[int(result.hinting)]);
+    if (result.faceName.isEmpty())
+        return u"font: %1 (a face without a name, %2)"_s.arg(result.resolvedFile, how);
     return u"font: %1 (%2, %3)"_s.arg(result.resolvedFile, result.faceName, how);
 }
 
@@ -88,6 +107,7 @@ int runImportFont(const Invocation &invocation)
     const FontImportOptions options = importOptions(invocation);
     const FontImportResult result = importNamed(invocation.arg(0), options);
     printMessage(fontLine(result));
+    warnIgnored(invocation, result);
     saveFont(invocation.arg(1),
              invocation.isSet(u"into"_s)
                  ? importedOver(result, loadFontDots(invocation.value(u"into"_s)))

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <new>
 
 namespace kelvane::cli {
 
@@ -76,6 +77,10 @@ int runProgram(const QStringList &args)
         return usageError(error.message, name);
     } catch (const FileError &error) {
         printMessage(error.message());
+        return command->troubleExit;
+    } catch (const std::bad_alloc &) {
+        printMessage(
+            u"%1: the input needs more memory than there is; nothing was written"_s.arg(name));
         return command->troubleExit;
     } catch (const std::exception &error) {
         // A library's own failure, such as a code page that iconv lacks.

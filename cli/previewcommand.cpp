@@ -9,8 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int MaxScale = 32;
-
 QList<QByteArray> decodedLines(const QStringList &texts)
 {
     QList<QByteArray> lines;
@@ -25,7 +23,7 @@ QList<QByteArray> decodedLines(const QStringList &texts)
 
 LcdSize sizeOption(const Invocation &invocation, qsizetype lineCount)
 {
-    const QString text = invocation.value(u"size"_s, u"16x2"_s);
+    const QString text = invocation.value(u"size"_s, lcdSizeName(LcdSize{}));
     const std::optional<LcdSize> size = parseLcdSize(text);
     if (!size)
         throw UsageError{
@@ -55,8 +53,11 @@ PreviewRequest previewRequest(const Invocation &invocation)
     request.outputPath = outputOption(invocation);
     const QList<QByteArray> lines = decodedLines(invocation.values(u"lines"_s));
     request.size = sizeOption(invocation, lines.size());
-    request.scale = invocation.number(u"scale"_s, 1, MaxScale, request.scale);
-    request.style = invocation.choice(u"style"_s, {u"green"_s, u"blue"_s, u"mono"_s}, u"green"_s);
+    request.scale = invocation.number(u"scale"_s, MinLcdScale, MaxLcdScale, request.scale);
+    QStringList styles;
+    for (const LcdStyleChoice &style : lcdStyleChoices())
+        styles << style.name;
+    request.style = invocation.choice(u"style"_s, styles, styles.first());
     request.screen = screenLines(lines, request.size);
     return request;
 }

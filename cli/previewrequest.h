@@ -16,7 +16,7 @@ struct PreviewRequest
     QString fontPath;
     QString outputPath; // empty for --ascii
     LcdSize size;
-    int scale = 4; // pixels a dot
+    int scale = DefaultLcdScale; // pixels a dot
     QString style;
     QList<QByteArray> screen; // as screenLines makes it
 };

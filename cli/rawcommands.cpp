@@ -6,6 +6,7 @@
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
 #include "export/tabletext.h"
+#include "fontimport/psffont.h"
 #include "model/fileerror.h"
 
 #include <QStringList>
@@ -19,8 +20,9 @@ namespace {
 const TablePreset &presetOf(const Invocation &invocation)
 {
     const QString name = invocation.value(u"preset"_s);
-    if (const TablePreset *preset = findTablePreset(name))
-        return *preset;
+    for (const TablePreset &preset : tablePresets())
+        if (name.compare(QLatin1StringView(preset.name), Qt::CaseInsensitive) == 0)
+            return preset;
     QStringList names;
     for (const TablePreset &preset : tablePresets())
         names << QString::fromLatin1(preset.name);
@@ -68,6 +70,9 @@ void applyForm(const Invocation &invocation, TableLayout &layout)
     }
     if (invocation.isSet(u"layout"_s))
         layout.layout = chosenRow(invocation, TableOption::Layout, layoutChoices(), "rows").layout;
+    if (invocation.isSet(u"bits"_s) && invocation.isSet(u"first-bit"_s))
+        throw UsageError{u"--bits and --first-bit both choose the bit of a byte's first dot: "
+                         u"give one of them"_s};
     const bool msb = invocation.choice(u"bits"_s, {u"lsb"_s, u"msb"_s}, u"lsb"_s) == "msb"_L1;
     if (invocation.isSet(u"bits"_s) || !firstBit)
         firstBit = firstBitOf(layout.layout, msb ? RawBits::Msb : RawBits::Lsb);
@@ -101,12 +106,15 @@ TableForm outputForm(const Invocation &invocation)
     return chosenRow(invocation, TableOption::Form, tableFormRows(), "bin").form;
 }
 
-QString arrayName(const Invocation &invocation)
+QString arrayName(const Invocation &invocation, TableForm form)
 {
     const QString name = invocation.value(u"name"_s, u"font"_s);
     if (!isIdentifier(name))
         throw UsageError{
             u"--name takes an identifier (letters, digits, '_'), not '%1'"_s.arg(name)};
+    if (isReservedWord(form, name))
+        throw UsageError{u"--name '%1' is a reserved word in %2, which refuses it as a name"_s.arg(
+            name, tableFormTitle(form))};
     return name;
 }
 
@@ -146,6 +154,53 @@ QString tooLarge(qint64 size)
                .arg(MaxTableBytes);
 }
 
+// The top row at which the letters and digits lose the fewest lit pixels, and how many.
+std::pair<int, qint64> consoleTopRow(const PsfFont &font)
+{
+    std::pair<int, qint64> best{0, -1};
+    for (int row = 0; row <= qMax(0, font.height - Glyph::Rows); ++row) {
+        qint64 cut = 0;
+        for (const QChar c : u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s)
+            if (const qsizetype glyph = psfGlyphFor(font, c.unicode(), c.unicode()); glyph >= 0)
+                cut += psfCell(font, glyph, row).cut;
+        if (best.second < 0 || cut < best.second)
+            best = {row, cut};
+    }
+    return best;
+}
+
+// A console font is no table: it is named, with the import-font line that takes it.
+QByteArray consoleFontText(const QString &input, const QByteArray &bytes)
+{
+    const PsfFont font = readPsf(bytes, inputName(input));
+    const auto [topRow, cut] = consoleTopRow(font);
+    QString line = u"kelvane-cli import-font"_s;
+    if (topRow > 0)
+        line += u" --top-row %1"_s.arg(topRow);
+    if (cut > 0)
+        line += u" --crop"_s;
+    line += u' ' + shellWord(input) + u" OUTPUT.SUG"_s;
+    FontDots dots{};
+    for (const char c : {'A', 'g', '0'})
+        if (const qsizetype glyph = psfGlyphFor(font, char32_t(c), c); glyph >= 0)
+            dots[quint8(c)] = psfCell(font, glyph, topRow).dots;
+    QByteArray text =
+        "1. " + psfDescription(font).toUtf8() + "\n   " + line.toUtf8() + "\n   A     g     0\n";
+    for (const QByteArray &row : glyphPreview(dots, {'A', 'g', '0'}).split('\n'))
+        if (!row.isEmpty())
+            text += "   " + row + '\n';
+    return text;
+}
+
+// A binary table has no arrays to choose among.
+void warnArrayIgnored(const Invocation &invocation, const TableNumbersReading &reading,
+                      const QString &input)
+{
+    if (invocation.isSet(u"array"_s) && reading.numbers && !reading.numbers->text)
+        printMessage(u"warning: --array names an array of source text; %1 is read as a binary "
+                     u"table, so it was ignored"_s.arg(inputName(input)));
+}
+
 } // namespace
 
 int runImportRaw(const Invocation &invocation)
@@ -159,8 +214,10 @@ int runImportRaw(const Invocation &invocation)
     if (!codePageNamed(source.charset))
         throw UsageError{u"--charset takes one of %1, not '%2'"_s.arg(codePageNames().join(u", "_s),
                                                                       source.charset)};
+    const TableNumbersReading numbers = tableNumbers(readInput(input), source);
+    warnArrayIgnored(invocation, numbers, input);
     QStringList notes;
-    const FontReading reading = decodeTableInput(readInput(input), layout, base, source, &notes);
+    const FontReading reading = decodeTableNumbers(numbers, layout, base, source.charset, &notes);
     for (const QString &note : notes)
         printMessage(inputName(input) + u": "_s + note);
     saveFont(invocation.arg(1), readingDots(reading, input));
@@ -171,7 +228,7 @@ int runExportRaw(const Invocation &invocation)
 {
     const TableLayout layout = tableLayoutOf(invocation);
     const TableForm form = outputForm(invocation);
-    const QString name = arrayName(invocation);
+    const QString name = arrayName(invocation, form);
     const TableSpan span = encodedSpan(layout);
     if (layout.skip + qint64(span.count) * layout.bytesPerGlyph > MaxTableBytes)
         throw UsageError{tooLarge(layout.skip + qint64(span.count) * layout.bytesPerGlyph)};
@@ -188,9 +245,22 @@ int runExportRaw(const Invocation &invocation)
 int runIdentify(const Invocation &invocation)
 {
     const QString input = invocation.arg(0);
+    const QByteArray bytes = readInput(input);
+    if (isPsf(bytes)) {
+        if (invocation.isSet(u"array"_s))
+            printMessage(u"warning: --array names an array of source text; %1 is a console font, "
+                         u"so it was ignored"_s.arg(inputName(input)));
+        writeStdout(consoleFontText(input, bytes));
+        return ExitOk;
+    }
+    const bool sourceText = looksLikeSourceText(bytes);
+    if (invocation.isSet(u"array"_s) && !sourceText)
+        printMessage(u"warning: --array names an array of source text; %1 is read as a binary "
+                     u"table, so it was ignored"_s.arg(inputName(input)));
     QList<FileCandidate> found;
     try {
-        found = identifyFile(readInput(input), referenceFont(), invocation.value(u"array"_s));
+        found = identifyFile(bytes, referenceFont(),
+                             sourceText ? invocation.value(u"array"_s) : QString());
     } catch (const FormatError &error) {
         throw FileError(inputName(input), error.message());
     }

@@ -1,5 +1,6 @@
 #include "export/lcdscreen.h"
 
+#include "export/codepage932.h"
 #include "model/textform.h"
 
 #include <QRegularExpression>
@@ -47,6 +48,43 @@ std::optional<LcdSize> parseLcdSize(const QString &text)
     if (size.columns < 1 || size.columns > MaxColumns || size.rows < 1 || size.rows > MaxRows)
         return std::nullopt;
     return size;
+}
+
+QString lcdSizeName(LcdSize size)
+{
+    return u"%1x%2"_s.arg(size.columns).arg(size.rows);
+}
+
+const QList<LcdSize> &commonLcdSizes()
+{
+    static const QList<LcdSize> sizes = {{8, 1},  {16, 1}, {16, 2}, {16, 4},
+                                         {20, 2}, {20, 4}, {24, 2}, {40, 2}};
+    return sizes;
+}
+
+const QList<LcdStyleChoice> &lcdStyleChoices()
+{
+    static const QList<LcdStyleChoice> styles = {
+        {u"green"_s, u"黄緑 (暗い文字)"_s},
+        {u"blue"_s, u"青 (明るい文字)"_s},
+        {u"mono"_s, u"白黒"_s},
+    };
+    return styles;
+}
+
+std::optional<QByteArray> singleByteCodes(QStringView text)
+{
+    Cp932Encoder encoder;
+    QByteArray codes;
+    for (const QChar character : text) {
+        QByteArray bytes;
+        encoder.append(bytes, QStringView(&character, 1));
+        // The encoder writes '?' for a character the code page lacks.
+        if (bytes.size() != 1 || (bytes[0] == '?' && character != u'?'))
+            return std::nullopt;
+        codes += bytes;
+    }
+    return codes;
 }
 
 DecodedLine decodeEscapes(const QByteArray &text)

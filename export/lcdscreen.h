@@ -19,6 +19,21 @@ struct LcdSize
 
 // "16x2", "20x4", any COLSxROWS up to 80 x 16; nullopt for anything else.
 [[nodiscard]] std::optional<LcdSize> parseLcdSize(const QString &text);
+[[nodiscard]] QString lcdSizeName(LcdSize size);
+
+// The preview's choices, read by every front end: the modules sold in numbers, the colour
+// presets (name for the command line, label for the editor; the first is the default) and
+// the pixels a dot.
+[[nodiscard]] const QList<LcdSize> &commonLcdSizes();
+struct LcdStyleChoice
+{
+    QString name;
+    QString label;
+};
+[[nodiscard]] const QList<LcdStyleChoice> &lcdStyleChoices();
+inline constexpr int MinLcdScale = 1;
+inline constexpr int MaxLcdScale = 32;
+inline constexpr int DefaultLcdScale = 4;
 
 // The codes of a line of text: its bytes as they are, but "\xNN" (two hex digits) for any code
 // and "\\" for the backslash. error is empty when the text is fine.
@@ -28,6 +43,10 @@ struct DecodedLine
     QString error;
 };
 [[nodiscard]] DecodedLine decodeEscapes(const QByteArray &text);
+// Typed text as the display's codes: each character its single byte in code page 932, so
+// ASCII and half-width katakana stand for themselves. nullopt when a character has no single
+// byte there (a kanji, a full-width letter).
+[[nodiscard]] std::optional<QByteArray> singleByteCodes(QStringView text);
 
 // What the display shows: exactly rows lines of exactly columns codes. Longer lines are cut at
 // the display width, as the display would; short and missing ones end in spaces (0x20), as

@@ -49,9 +49,9 @@ QList<TableOptionRow> makeOptionRows()
         {Charset, "charset", "NAME", "文字セット(&C):", 0, 0, 0,
          "the character set of character keys: latin1, cp437,\n"
          "jisx0201 or cp932-single (default latin1)"},
-        {Form, "as", "bin|c|asm|python", "形式(&O):", 0, 0, 0,
-         "binary or source text; by default from TABLE's extension\n"
-         "(.c .h, .asm .s .inc, .py; anything else bin)"},
+        {Form, "as", "bin|c|asm|gas|python", "形式(&O):", 0, 0, 0,
+         "binary or source text (gas: GNU as); by default from TABLE's\n"
+         "extension (.c .h, .asm .inc, .s .S gas, .py; anything else bin)"},
         {Name, "name", "IDENT", "配列名(&M):", 0, 0, 0,
          "the array's name in source text (default font)"},
     };
@@ -134,8 +134,13 @@ const QList<TableFormRow> &tableFormRows()
     static const QList<TableFormRow> rows = {
         {TableForm::Binary, "bin", "バイナリ (bin)", {"bin", "rom"}, "the bytes themselves"},
         {TableForm::C, "c", "C", {"c", "h"}, "const unsigned char NAME[N] = { 0x.., ... };"},
-        {TableForm::Asm, "asm", "アセンブラ", {"asm", "s", "inc"}, "NAME: then db 0x..,0x.. lines"},
+        {TableForm::Asm, "asm", "アセンブラ", {"asm", "inc"}, "NAME: then db 0x..,0x.. lines"},
         {TableForm::Python, "python", "Python", {"py"}, "NAME = bytes([ 0x.., ... ])"},
+        {TableForm::GnuAsm,
+         "gas",
+         "GNU as アセンブラ",
+         {"s", "S"},
+         ".globl NAME, NAME: then .byte 0x..,0x.. lines"},
     };
     return rows;
 }

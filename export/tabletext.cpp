@@ -5,6 +5,7 @@
 #include "export/tableoptions.h"
 
 #include <QHash>
+#include <QStringList>
 
 namespace kelvane {
 
@@ -23,7 +24,17 @@ const TextForm &textForm(TableForm form)
     static const TextForm C{"/* ", " */", "    "};
     static const TextForm Asm{"; ", "", "\tdb\t"};
     static const TextForm Python{"# ", "", "    "};
-    return form == TableForm::C ? C : form == TableForm::Asm ? Asm : Python;
+    static const TextForm GnuAsm{"/* ", " */", "\t.byte\t"};
+    switch (form) {
+    case TableForm::C:
+        return C;
+    case TableForm::Asm:
+        return Asm;
+    case TableForm::GnuAsm:
+        return GnuAsm;
+    default:
+        return Python;
+    }
 }
 
 QByteArray describe(const TableLayout &layout)
@@ -65,6 +76,8 @@ QByteArray opening(TableForm form, const QString &name, qsizetype size)
         return "const unsigned char " + ident + "[" + QByteArray::number(size) + "] = {\n";
     if (form == TableForm::Python)
         return ident + " = bytes([\n";
+    if (form == TableForm::GnuAsm)
+        return "\t.section .rodata\n\t.globl " + ident + '\n' + ident + ":\n";
     return ident + ":\n";
 }
 
@@ -77,7 +90,7 @@ QByteArray sourceText(const QByteArray &bytes, const TableLayout &layout, TableF
                       const QString &name)
 {
     const TextForm &text = textForm(form);
-    const bool asmForm = form == TableForm::Asm;
+    const bool asmForm = form == TableForm::Asm || form == TableForm::GnuAsm;
     QByteArray out = text.comment + describe(layout) + text.closeComment + '\n';
     // C++ gives a const at namespace scope internal linkage; the declaration keeps it extern.
     if (form == TableForm::C)
@@ -327,6 +340,66 @@ bool isIdentifier(QStringView name)
         if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'_')
             return false;
     return true;
+}
+
+bool isReservedWord(TableForm form, QStringView name)
+{
+    // C's and C++'s keywords and alternative tokens: the C text compiles as either.
+    static const QStringList C =
+        QStringLiteral(
+            "alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t "
+            "char16_t char32_t class compl concept const consteval constexpr constinit const_cast "
+            "continue co_await co_return co_yield decltype default delete do double dynamic_cast "
+            "else enum explicit export extern false float for friend goto if inline int long "
+            "mutable namespace new noexcept not not_eq nullptr operator or or_eq private protected "
+            "public register reinterpret_cast requires restrict return short signed sizeof static "
+            "static_assert static_cast struct switch template this thread_local throw true try "
+            "typedef typeid typename union unsigned using virtual void volatile wchar_t while xor "
+            "xor_eq _Alignas _Alignof _Atomic _Bool _Complex _Generic _Imaginary _Noreturn "
+            "_Static_assert _Thread_local")
+            .split(u' ');
+    static const QStringList Python =
+        QStringLiteral("False None True and as assert async await break class continue def del "
+                       "elif else except finally for from global if import in is lambda "
+                       "nonlocal not or pass raise return try while with yield")
+            .split(u' ');
+    // Registers, sizes and data directives, which NASM-style assemblers read in any case.
+    static const QStringList Asm =
+        QStringLiteral(
+            "al ah ax eax rax bl bh bx ebx rbx cl ch cx ecx rcx dl dh dx edx rdx si esi rsi sil "
+            "di edi rdi dil bp ebp rbp bpl sp esp rsp spl ip eip rip cs ds es fs gs ss r8 r9 r10 "
+            "r11 r12 r13 r14 r15 byte word dword qword tword oword yword zword db dw dd dq dt do "
+            "dy dz resb resw resd resq rest reso resy resz equ times seg wrt strict nosplit "
+            "incbin section segment global extern common align org bits use16 use32 use64 "
+            "abs rel a b c d e h l af bc de hl")
+            .split(u' ');
+    switch (form) {
+    case TableForm::C:
+        return C.contains(name);
+    case TableForm::Python:
+        return Python.contains(name);
+    case TableForm::Asm:
+        return Asm.contains(name.toString().toLower());
+    default:
+        return false;
+    }
+}
+
+QString tableFormTitle(TableForm form)
+{
+    switch (form) {
+    case TableForm::Binary:
+        return QStringLiteral("binary");
+    case TableForm::C:
+        return QStringLiteral("C");
+    case TableForm::Asm:
+        return QStringLiteral("assembler");
+    case TableForm::Python:
+        return QStringLiteral("Python");
+    case TableForm::GnuAsm:
+        return QStringLiteral("GNU as");
+    }
+    return {};
 }
 
 } // namespace kelvane

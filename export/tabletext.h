@@ -19,13 +19,15 @@ enum class TableForm
 {
     Binary,
     C,
-    Asm,
-    Python
+    Asm, // db lines, as NASM and most assemblers for small controllers read them
+    Python,
+    GnuAsm, // .byte lines, as GNU as reads them
 };
 
-// "bin", "c", "asm", "python"; nothing for another word.
+// "bin", "c", "asm", "python", "gas"; nothing for another word.
 [[nodiscard]] std::optional<TableForm> tableFormNamed(QStringView name);
-// From the file name's extension: .c/.h, .asm/.s/.inc, .py; anything else is binary.
+// From the file name's extension: .c/.h, .asm/.inc, .s/.S (GNU as), .py; anything else is
+// binary.
 [[nodiscard]] TableForm tableFormForPath(QStringView path);
 
 // The table in layout, as bytes or as an array called name (an identifier): one glyph per
@@ -82,5 +84,10 @@ struct TableNumbersReading
 
 // A C identifier: a letter or '_', then letters, digits and '_'.
 [[nodiscard]] bool isIdentifier(QStringView name);
+// True when name is a word the form reserves (a keyword, a register, a size), which its
+// compiler or assembler refuses as an array's name.
+[[nodiscard]] bool isReservedWord(TableForm form, QStringView name);
+// "C", "assembler", "Python", "GNU as": the form as a message names it.
+[[nodiscard]] QString tableFormTitle(TableForm form);
 
 } // namespace kelvane

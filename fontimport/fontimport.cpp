@@ -5,6 +5,8 @@
 #include "fontimport/fontlocator.h"
 #include "fontimport/freetypeface.h"
 #include "fontimport/outlineimport.h"
+#include "fontimport/psffont.h"
+#include "fontimport/psfimport.h"
 #include "fontimport/strikeimport.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
@@ -24,13 +26,14 @@ namespace {
                               .arg(MaxFontFileBytes / (1024 * 1024)));
 }
 
-// The size is checked before reading, so that a huge or sparse file costs nothing.
+// The size of a file is checked before reading, so that a huge or sparse file costs nothing;
+// a pipe or a process substitution is read up to the cap.
 QByteArray readFontFile(const QString &path)
 {
     const QFileInfo info(path);
     if (info.isFile() && info.size() > MaxFontFileBytes)
         refuseSize(path, info.size());
-    QByteArray bytes = readRegularFile(path, MaxFontFileBytes + 1);
+    QByteArray bytes = readInputFile(path, MaxFontFileBytes + 1);
     if (bytes.size() > MaxFontFileBytes)
         refuseSize(path, bytes.size());
     return bytes;
@@ -69,6 +72,8 @@ FontImportResult importFontBytes(QByteArrayView bytes, const QString &path,
         throw FileError(path, QStringLiteral("the file is empty"));
     if (isBdf(bytes))
         return importBdf(bytes, path, options);
+    if (isPsf(bytes))
+        return importPsf(bytes, path, options);
     const FreeTypeFace face(bytes, faceIndex, path);
     const CodeGlyphs glyphs = lookUpGlyphs(face.face(), options.codePage);
     const bool strike = !FT_IS_SCALABLE(face.face());

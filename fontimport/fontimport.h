@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/codepage.h"
+#include "model/fileerror.h"
 #include "model/fontreading.h"
 
 #include <QByteArray>
@@ -51,11 +52,20 @@ struct FontImportResult
     Hinting hinting = Hinting::Native; // the hinting the outlines were rendered with
 };
 
+// A glyph with lit pixels outside the cell, where cropping would keep the rest: each front end
+// names its own way to crop after the reason.
+class CellOverflow : public FileError
+{
+public:
+    using FileError::FileError;
+};
+
 // Fonts larger than this are refused before FreeType sees a byte of them.
 constexpr qint64 MaxFontFileBytes = 64 * 1024 * 1024;
 
 // Imports a font file FreeType opens (PCF, .pcf.gz, FON/FNT, TrueType/OpenType and
-// collections) or a BDF font, which the BDF reader reads; or, when no such file exists, the
+// collections), a BDF font, which the BDF reader reads, or a PSF1/PSF2 console font (also
+// gzipped), which the PSF reader reads; or, when no such file exists, the
 // font a fontconfig pattern names. Codes the
 // import leaves unlit are listed in the result. Throws FileError with one reason.
 [[nodiscard]] FontImportResult importFont(const QString &fileOrPattern,

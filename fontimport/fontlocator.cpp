@@ -57,7 +57,7 @@ Pattern matchPattern(const QString &text, FcPattern *asked)
 
 void requireFamily(const QString &text, const QString &asked, const QStringList &answered)
 {
-    if (asked.isEmpty() || isGeneric(asked) || answered.contains(asked, Qt::CaseInsensitive))
+    if (isGeneric(asked) || answered.contains(asked, Qt::CaseInsensitive))
         return;
     throw FileError(text, QStringLiteral("no such file, and fontconfig has no family '%1' "
                                          "(it answers with '%2')")
@@ -84,6 +84,10 @@ FontLocation locateFont(const QString &fileOrPattern)
         throw FileError(fileOrPattern, QStringLiteral("no font named"));
     const Pattern asked = parsePattern(fileOrPattern);
     const QString family = stringsOf(asked.get(), FC_FAMILY).value(0);
+    // Without a family fontconfig answers with its default font, which no one asked for.
+    if (family.isEmpty())
+        throw FileError(fileOrPattern, QStringLiteral("no such file, and the fontconfig pattern "
+                                                      "names no family"));
     const Pattern match = matchPattern(fileOrPattern, asked.get());
     requireFamily(fileOrPattern, family, stringsOf(match.get(), FC_FAMILY));
     return matchedLocation(fileOrPattern, match.get());

@@ -2,23 +2,55 @@
 
 #include "model/fileerror.h"
 
+#include FT_OUTLINE_H
+
 #include <stdexcept>
 
 namespace kelvane {
 
 namespace {
 
-QString openError(FT_Error error)
+// FreeType's own words for its errors: Debian's build leaves FT_Error_String without them, so
+// they are taken from FreeType's error list, as its documentation shows.
+QString errorText(FT_Error error)
+{
+    // clang-format off
+#undef FTERRORS_H_
+#define FT_ERRORDEF(e, v, s) case v: return QStringLiteral(s);
+#define FT_ERROR_START_LIST switch (FT_ERROR_BASE(error)) {
+#define FT_ERROR_END_LIST default: break; }
+#include FT_ERRORS_H
+    // clang-format on
+    return QStringLiteral("error 0x%1").arg(int(error), 2, 16, QChar(u'0'));
+}
+
+QString openError(FT_Error error, int faceIndex)
 {
     if (error == FT_Err_Unknown_File_Format)
         return QStringLiteral(
             "neither a BDF font nor one FreeType reads (PCF, FON/FNT, TrueType, OpenType)");
-    if (error == FT_Err_Invalid_Argument)
-        return QStringLiteral("the font collection has no face of that number");
-    if (const char *text = FT_Error_String(error))
-        return QStringLiteral("FreeType cannot read the font: %1").arg(QString::fromUtf8(text));
-    return QStringLiteral("FreeType cannot read the font (error 0x%1)")
-        .arg(int(error), 2, 16, QChar(u'0'));
+    if (error == FT_Err_Invalid_Argument && faceIndex > 0)
+        return QStringLiteral("the file has no face %1").arg(faceIndex);
+    return QStringLiteral("FreeType cannot read the font: %1").arg(errorText(error));
+}
+
+// However a damaged font scales its outlines, a glyph is never rendered larger than this many
+// ems a side: a 5 x 7 cell uses a few pixels of it, and a bitmap of such a glyph at the largest
+// size asked for still fits in a few megabytes.
+constexpr FT_Pos MaxGlyphEms = 4;
+
+bool outlineTooLarge(FT_GlyphSlot slot, FT_Face face)
+{
+    if (slot->format != FT_GLYPH_FORMAT_OUTLINE)
+        return false;
+    FT_BBox box;
+    FT_Outline_Get_CBox(&slot->outline, &box);
+    const FT_Pos limit =
+        (MaxGlyphEms * qMax<FT_Pos>(face->size->metrics.y_ppem, face->size->metrics.x_ppem) +
+         Glyph::Rows) *
+        64;
+    return box.xMax - box.xMin > limit || box.yMax - box.yMin > limit || box.xMax > limit ||
+           box.xMin < -limit || box.yMax > limit || box.yMin < -limit;
 }
 
 bool pixelLit(const FT_Bitmap &bitmap, unsigned row, unsigned column)
@@ -42,7 +74,7 @@ InkDots inkOf(const FT_GlyphSlot slot)
 
 } // namespace
 
-FreeTypeFace::FreeTypeFace(QByteArrayView bytes, int faceIndex, const QString &path)
+FreeTypeFace::FreeTypeFace(QByteArrayView bytes, int faceIndex, const QString &path) : mPath(path)
 {
     if (FT_Init_FreeType(&mLibrary) != 0)
         throw std::runtime_error("FreeType does not start");
@@ -51,7 +83,7 @@ FreeTypeFace::FreeTypeFace(QByteArrayView bytes, int faceIndex, const QString &p
                            FT_Long(bytes.size()), faceIndex, &mFace);
     if (error != 0) {
         FT_Done_FreeType(mLibrary);
-        throw FileError(path, openError(error));
+        throw FileError(path, openError(error, faceIndex));
     }
 }
 
@@ -61,10 +93,13 @@ FreeTypeFace::~FreeTypeFace()
     FT_Done_FreeType(mLibrary);
 }
 
+// Empty for a face without a family name: its style alone names nothing.
 QString FreeTypeFace::name() const
 {
     const QString family = QString::fromUtf8(mFace->family_name ? mFace->family_name : "");
     const QString style = QString::fromUtf8(mFace->style_name ? mFace->style_name : "");
+    if (family.trimmed().isEmpty())
+        return {};
     return style.isEmpty() ? family : family + u' ' + style;
 }
 
@@ -74,6 +109,10 @@ std::optional<InkDots> FreeTypeFace::render(FT_UInt glyphIndex, FT_Int32 loadFla
     if (FT_Load_Glyph(mFace, glyphIndex, loadFlags) != 0)
         return std::nullopt;
     FT_GlyphSlot slot = mFace->glyph;
+    if (outlineTooLarge(slot, mFace))
+        throw FileError(mPath, QStringLiteral("a glyph's outline reaches far beyond its em at "
+                                              "%1 px (the font's units per em are damaged?)")
+                                   .arg(mFace->size->metrics.y_ppem));
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
         return std::nullopt;
     const unsigned char mode = slot->bitmap.pixel_mode;

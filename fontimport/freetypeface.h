@@ -25,9 +25,11 @@ public:
     FT_Face face() const { return mFace; }
     QString name() const;
     // The glyph as lit pixels in the face's current size; none when FreeType fails on it.
+    // Throws FileError for an outline far larger than its em, as only a damaged font has.
     [[nodiscard]] std::optional<InkDots> render(FT_UInt glyphIndex, FT_Int32 loadFlags) const;
 
 private:
+    QString mPath;
     FT_Library mLibrary = nullptr;
     FT_Face mFace = nullptr;
 };

@@ -1,7 +1,5 @@
 #include "fontimport/strikeimport.h"
 
-#include "model/fileerror.h"
-
 #include <QStringList>
 
 namespace kelvane {
@@ -75,9 +73,9 @@ ImportedDots importStrike(const FreeTypeFace &face, const CodeGlyphs &glyphs,
         const PlacedDots placed =
             placeStrikeGlyph(face, glyphs.index[code], ascent - 1 - options.topRow, path, code);
         if (placed.cut > 0 && !options.crop)
-            throw FileError(path, QStringLiteral("the glyph for %1 has lit pixels outside the "
-                                                 "5 x 7 cell; cropping drops them")
-                                      .arg(codeName(code)));
+            throw CellOverflow(path, QStringLiteral("the glyph for %1 has lit pixels outside "
+                                                    "the 5 x 7 cell")
+                                         .arg(codeName(code)));
         imported.dots[code] = placed.dots;
         imported.cutDots += placed.cut;
     }

@@ -5,9 +5,12 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,12 +74,22 @@ private:
     QByteArray mPath;
 };
 
+// The target's name cut so that the temporary name, with its dot and up to 7 random digits,
+// stays within NAME_MAX however long the target's name is.
+QByteArray tempStem(const QByteArray &target)
+{
+    constexpr qsizetype SuffixBytes = 8;
+    const qsizetype nameStart = target.lastIndexOf('/') + 1;
+    return target.left(nameStart + qMin(target.size() - nameStart, NAME_MAX - SuffixBytes));
+}
+
 // A new file beside the target, so that the rename stays on one file system. Created with
 // mode 0666 so that the umask applies as to any new file.
 int createTempFile(const QString &path, const QByteArray &target, QByteArray &tempName)
 {
+    const QByteArray stem = tempStem(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempName = target + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        tempName = stem + '.' + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0)
             return fd;
@@ -136,6 +149,61 @@ QByteArray finalTarget(const QString &path, QByteArray target)
     throw FileError::fromErrno(path, ELOOP);
 }
 
+// N when path is "/proc/PID/fd/N" (or a thread's) of this process and N is open, else -1.
+int descriptorAt(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray digits = path.mid(slash + 1);
+    if (slash < 0 || digits.isEmpty() || digits.size() > 9 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    char *real = ::realpath(folderOf(path).constData(), nullptr);
+    if (!real)
+        return -1;
+    const QByteArray folder(real);
+    ::free(real);
+    const QByteArray own = "/proc/" + QByteArray::number(::getpid()) + '/';
+    const bool ownFolder =
+        folder == own + "fd" || (folder.startsWith(own + "task/") && folder.endsWith("/fd"));
+    const int fd = digits.toInt();
+    return ownFolder && ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
+}
+
+// The descriptor that path leads to through symbolic links, when it names one of this
+// process's own (/dev/stdout, /dev/fd/N, /proc/self/fd/N); -1 for any other path. Such a link
+// leads to whatever the descriptor has open (a file appended to, a pipe), so only the
+// descriptor itself writes where the shell meant.
+int ownDescriptor(QByteArray target)
+{
+    constexpr int MaxLinks = 40;
+    for (int hop = 0; hop < MaxLinks; ++hop) {
+        const int fd = descriptorAt(target);
+        if (fd >= 0)
+            return fd;
+        struct stat info
+        {
+        };
+        if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return -1;
+        QByteArray text(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(target.constData(), text.data(), size_t(text.size()));
+        if (length < 0)
+            return -1;
+        text.truncate(length);
+        target = text.startsWith('/') ? text : folderOf(target) + '/' + text;
+    }
+    return -1;
+}
+
+// An exclusive lock on the open file for as long as it is held, so that writers that must
+// rewrite one file in place take turns and one whole output wins.
+void lockFile(const QString &path, int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0)
+        if (errno != EINTR)
+            throw FileError::fromErrno(path);
+}
+
 bool isFileAt(const QByteArray &path, const struct stat &file)
 {
     struct stat info
@@ -181,6 +249,7 @@ void rewriteInPlace(const QString &path, const QByteArray &target, const QByteAr
     if (fd < 0)
         throw FileError::fromErrno(path);
     FdGuard guard(fd);
+    lockFile(path, fd);
     if (!bytes.isEmpty()) {
         const int reserved = ::posix_fallocate(fd, 0, bytes.size());
         if (reserved != 0 && reserved != EOPNOTSUPP && reserved != EINVAL)
@@ -278,6 +347,10 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes)
 void writeFileSafely(const QString &path, const QByteArray &bytes)
 {
     const QByteArray name = QFile::encodeName(path);
+    if (const int fd = ownDescriptor(name); fd >= 0) {
+        writeAllBytes(path, fd, bytes.constData(), bytes.size());
+        return;
+    }
     struct stat info
     {
     };
@@ -296,6 +369,10 @@ void writeFileSafely(const QString &path, const QByteArray &bytes)
     }
     if (!S_ISREG(info.st_mode))
         throw FileError(path, QStringLiteral("Not a regular file"));
+    // A file the user may not write stays as it is, as the shell's `>` leaves it, though the
+    // folder would let a rename replace it.
+    if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
+        throw FileError::fromErrno(path);
     const QByteArray target = finalTarget(path, name);
     // A link text that leads elsewhere than the kernel went (/dev/stdout, /proc/self/fd/N of
     // a deleted file) can't be replaced by name: such a file is written through its path.
@@ -304,6 +381,11 @@ void writeFileSafely(const QString &path, const QByteArray &bytes)
         rewriteInPlace(path, name, bytes);
     else
         replaceAtomically(path, target, bytes);
+}
+
+bool namesOwnDescriptor(const QString &path)
+{
+    return ownDescriptor(QFile::encodeName(path)) >= 0;
 }
 
 bool isSameFile(const QString &a, const QString &b)

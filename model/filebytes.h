@@ -32,8 +32,12 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes);
 //   symbolic link      its final target gets the bytes; the links stay (a loop is an error)
 //   new or plain file  written atomically, as writeFileAtomically
 //   file with several hard links, or in a folder we can't write
-//                      rewritten in place (space reserved first, full write, truncate, fsync),
-//                      so links, owner and mode stay
+//                      rewritten in place under an exclusive flock (space reserved first, full
+//                      write, truncate, fsync), so links, owner and mode stay
+//   file we may not write
+//                      an error, and the file stays as it is
+//   one of our own open descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N)
+//                      written through the descriptor, as stdout is: never replaced or cut
 //   FIFO, character device, terminal
 //                      written into, never replaced
 //   folder, socket, block device, missing folder
@@ -43,6 +47,10 @@ void writeFileSafely(const QString &path, const QByteArray &bytes);
 // True when both paths name the same existing file (following links), as an input and an
 // output must not.
 [[nodiscard]] bool isSameFile(const QString &a, const QString &b);
+
+// True when path leads to one of this process's own open descriptors (/dev/stdout,
+// /dev/fd/N, /proc/self/fd/N), which writeFileSafely writes through.
+[[nodiscard]] bool namesOwnDescriptor(const QString &path);
 
 // True when path is (or links to) a terminal.
 [[nodiscard]] bool isTerminal(const QString &path);

@@ -60,4 +60,18 @@ void AllShapePropSet(Glyph &COPYA, bool bit);
 // Copies COPYB into COPYA dot by dot (indexx outer, indexy inner); neither is replaced.
 void AllShapePropCopy(Glyph &COPYA, const Glyph &COPYB);
 
+// Whole-glyph tools. A shift drops the dots it pushes out and brings in an unlit row or column.
+enum class GlyphTool
+{
+    Invert,
+    Mirror,
+    Flip,
+    ShiftUp,
+    ShiftDown,
+    ShiftLeft,
+    ShiftRight
+};
+
+[[nodiscard]] Glyph::DotBits applyGlyphTool(GlyphTool tool, Glyph::DotBits dots);
+
 } // namespace kelvane

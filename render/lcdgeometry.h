@@ -18,7 +18,7 @@ struct LcdGeometry
     static constexpr int PitchY = Glyph::Rows + 1;
 
     LcdSize size;
-    int scale = 4;
+    int scale = DefaultLcdScale;
 
     QSize pixelSize() const
     {

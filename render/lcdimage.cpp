@@ -1,5 +1,6 @@
 #include "render/lcdimage.h"
 
+#include <QBuffer>
 #include <QPainter>
 
 namespace kelvane {
@@ -12,6 +13,8 @@ namespace {
 const LcdStyle Green{QColor(0x9C, 0xC4, 0x3C), QColor(0x8E, 0xB5, 0x34), QColor(0x1F, 0x33, 0x14)};
 const LcdStyle Blue{QColor(0x1C, 0x4B, 0xF0), QColor(0x2A, 0x5A, 0xFF), QColor(0xE8, 0xF0, 0xFF)};
 const LcdStyle Mono{QColor(0xFF, 0xFF, 0xFF), QColor(0xE4, 0xE4, 0xE4), QColor(0x00, 0x00, 0x00)};
+
+constexpr int ScreenDotsPerMeter = 3780; // 96 dpi
 
 void drawCharacter(QPainter &canvas, const Glyph &glyph, const LcdGeometry &geometry, int column,
                    int row, const LcdStyle &style)
@@ -48,6 +51,18 @@ QImage drawLcd(const FontTable &font, const QList<QByteArray> &screen, const Lcd
             drawCharacter(canvas, font.glyph(quint8(screen[row][column])), geometry, column, row,
                           style);
     return image;
+}
+
+// A screen's 96 dpi, whatever the platform says, so that the bytes stay the same everywhere.
+QByteArray lcdPng(QImage image)
+{
+    image.setDotsPerMeterX(ScreenDotsPerMeter);
+    image.setDotsPerMeterY(ScreenDotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (image.isNull() || !image.save(&buffer, "PNG"))
+        return {};
+    return bytes;
 }
 
 } // namespace kelvane

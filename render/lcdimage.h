@@ -17,11 +17,15 @@ struct LcdStyle
     QColor lit;
 };
 
-// "green" (yellow-green backlight, dark dots), "blue" (light dots on blue) or "mono".
+// The colours of a preset of lcdStyleChoices: "green" (yellow-green backlight, dark dots),
+// "blue" (light dots on blue) or "mono".
 [[nodiscard]] std::optional<LcdStyle> lcdStyleNamed(const QString &name);
 
 // The screen (rows of codes, as screenLines makes them) as the display shows it.
 [[nodiscard]] QImage drawLcd(const FontTable &font, const QList<QByteArray> &screen,
                              const LcdGeometry &geometry, const LcdStyle &style);
+
+// The picture as a PNG file's bytes, the same on every platform; empty if it can't be made.
+[[nodiscard]] QByteArray lcdPng(QImage image);
 
 } // namespace kelvane

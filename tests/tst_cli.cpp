@@ -3,6 +3,7 @@
 #include "cli/drawcommands.h"
 #include "model/sugfile.h"
 #include "tests/support/clirun.h"
+#include "tests/support/consolefonts.h"
 #include "tests/support/glyphart.h"
 
 #include <QFile>
@@ -307,6 +308,132 @@ private slots:
         QCOMPARE(result.exitCode, exitCode);
         if (exitCode != 1)
             QCOMPARE(result.err.isEmpty(), exitCode == 0);
+    }
+
+    // Careless input: each row the command (FONT, TABLE and OUT stand for files the test
+    // makes), the exit status, the bytes written (to OUT where it is given, else to stdout;
+    // null: not compared) and the first line on stderr after "kelvane-cli: " (empty: none).
+    void carelessInput_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QByteArray>("output");
+        QTest::addColumn<QString>("message");
+        const QByteArray a = "0x0E,0x11,0x11,0x1F,0x11,0x11,0x11,0x00";
+        const QByteArray header = "5 x 7 font table: rows, first bit 4, 8 bytes a glyph, top row "
+                                  "0, codes 0x41..0x41";
+        const QByteArray gas = "/* " + header + " */\n\t.section .rodata\n\t.globl font\nfont:\n" +
+                               "\t.byte\t" + a + "\t/* 0x41 'A' */\n";
+        const QStringList letterA{"export-raw", "--first-code", "0x41", "--count", "1", "FONT"};
+        QTest::newRow("--bytes 010 is ten")
+            << QStringList{"export-raw", "--bytes", "010",  "--count", "1",
+                           "--as",       "bin",     "FONT", "-"}
+            << 0 << QByteArray(7, 0x1F) + QByteArray(3, 0) << ""; // a new font's code 0 is lit
+        QTest::newRow("--first-code 0x41 is hexadecimal")
+            << QStringList{"export-raw", "--first-code", "0x41", "--count", "1",
+                           "--as",       "bin",          "FONT", "-"}
+            << 0 << QByteArray::fromHex(QByteArray(a).replace("0x", "").replace(",", "")) << "";
+        QTest::newRow("--preset in capitals")
+            << QStringList{"export-raw", "--preset", "GLCD", "--count", "1",
+                           "--as",       "bin",      "FONT", "-"}
+            << 0 << QByteArray(5, 0x7F) << "";
+        QTest::newRow(".s in GNU as syntax") << letterA + QStringList{"OUT.s"} << 0 << gas << "";
+        QTest::newRow(".S in GNU as syntax") << letterA + QStringList{"OUT.S"} << 0 << gas << "";
+        QTest::newRow("--as gas") << letterA + QStringList{"--as", "gas", "-"} << 0 << gas << "";
+        QTest::newRow(".asm stays db") << letterA + QStringList{"OUT.asm"} << 0
+                                       << "; " + header + "\nfont:\n\tdb\t" + a + "\t; 0x41 'A'\n"
+                                       << "";
+        const struct
+        {
+            const char *form;
+            const char *name;
+            const char *title;
+        } reserved[] = {{"c", "int", "C"},
+                        {"c", "class", "C"},
+                        {"c", "for", "C"},
+                        {"python", "def", "Python"},
+                        {"python", "import", "Python"},
+                        {"python", "None", "Python"},
+                        {"asm", "byte", "assembler"},
+                        {"asm", "eax", "assembler"},
+                        {"asm", "EAX", "assembler"}};
+        for (const auto &word : reserved)
+            QTest::addRow("--name %s for %s", word.name, word.form)
+                << QStringList{"export-raw", "--as", word.form, "--name", word.name, "FONT", "OUT"}
+                << 2 << QByteArray()
+                << QString("--name '%1' is a reserved word in %2, which refuses it as a name")
+                       .arg(word.name, word.title);
+        QTest::newRow("--name class for a .h by its extension")
+            << QStringList{"export-raw", "--name", "class", "FONT", "OUT.h"} << 2 << QByteArray()
+            << "--name 'class' is a reserved word in C, which refuses it as a name";
+        QTest::newRow("--name int where GNU as takes it")
+            << QStringList{"export-raw", "--as", "gas",  "--name", "int",
+                           "--count",    "1",    "FONT", "OUT"}
+            << 0 << QByteArray() << "";
+        QTest::newRow("--array on a binary table")
+            << QStringList{"import-raw", "--array", "font", "TABLE", "OUT"} << 0 << QByteArray()
+            << "warning: --array names an array of source text; TABLE is read as a binary table, "
+               "so it was ignored";
+        QTest::newRow("--array on a console font")
+            << QStringList{"identify", "--array", "font", "CONSOLE"} << 0 << QByteArray()
+            << "warning: --array names an array of source text; CONSOLE is a console font, so it "
+               "was ignored";
+        QTest::newRow("--bits with --first-bit")
+            << QStringList{"import-raw", "--bits", "msb", "--first-bit", "3", "TABLE", "OUT"} << 2
+            << QByteArray()
+            << "--bits and --first-bit both choose the bit of a byte's first dot: give one of them";
+    }
+
+    void carelessInput()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, exitCode);
+        QFETCH(QByteArray, output);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        PlainFont font;
+        drawGlyph(font.table().glyph(0x41), LetterA);
+        writeSugFile(font.table(), dir.filePath("font.SUG"));
+        QVERIFY(writeBytes(dir.filePath("table.bin"), QByteArray(2048, 0)));
+        QVERIFY(writeBytes(dir.filePath("console.psf"), smallPsf1()));
+        QString out;
+        for (QString &arg : args) {
+            if (arg.startsWith("OUT"))
+                arg = out = dir.filePath("out" + arg.mid(3));
+            arg.replace("FONT", dir.filePath("font.SUG"))
+                .replace("TABLE", dir.filePath("table.bin"))
+                .replace("CONSOLE", dir.filePath("console.psf"));
+        }
+        message.replace("TABLE", dir.filePath("table.bin"))
+            .replace("CONSOLE", dir.filePath("console.psf"));
+        const CliResult result = runCli(args);
+        QCOMPARE(result.exitCode, exitCode);
+        const QByteArray firstLine = result.err.left(result.err.indexOf('\n'));
+        QCOMPARE(QString::fromUtf8(firstLine),
+                 message.isEmpty() ? QString() : "kelvane-cli: " + message);
+        if (!output.isNull())
+            QCOMPARE(out.isEmpty() ? result.out : fileBytes(out), output);
+        if (exitCode != 0 && !out.isEmpty())
+            QVERIFY(!QFile::exists(out));
+    }
+
+    // The .s table assembles as GNU as reads it, and reads back as the same font.
+    void gnuAsTable()
+    {
+        PlainFont font;
+        drawGlyph(font.table().glyph(0x41), LetterA);
+        const QString sug = mDir.filePath("gas.SUG");
+        writeSugFile(font.table(), sug);
+        const QString table = mDir.filePath("font.s");
+        QCOMPARE(runCli({"export-raw", sug, table}).exitCode, 0);
+        const QString back = mDir.filePath("back.SUG");
+        QCOMPARE(runCli({"import-raw", table, back}).exitCode, 0);
+        QCOMPARE(fileBytes(back), fileBytes(sug));
+        if (QStandardPaths::findExecutable("as").isEmpty())
+            QSKIP("no GNU as");
+        const CliResult assembled = runProgram("as", {"-o", mDir.filePath("font.o"), table});
+        QVERIFY2(assembled.exitCode == 0, assembled.err.constData());
     }
 
     // A font through a pipe and back, and an export on stdout that a C compiler takes once

@@ -2,6 +2,7 @@
 #include "model/fontreading.h"
 #include "model/sugfile.h"
 #include "tests/support/clirun.h"
+#include "tests/support/consolefonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,6 +18,31 @@ namespace {
 
 const QByteArray Kept("an earlier font");
 const QString Fixed5x7 = u"/usr/share/fonts/X11/misc/5x7-ISO8859-1.pcf.gz"_s;
+
+// DejaVu Sans Mono with head.unitsPerEm changed from 2048 to 16: every outline reaches 128 ems.
+QByteArray damagedDejaVu()
+{
+    QByteArray font = fileBytes(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s);
+    const auto be = [&font](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = value << 8 | quint8(font.at(at + i));
+        return value;
+    };
+    for (quint32 table = 0; table < be(4, 2); ++table)
+        if (font.mid(12 + 16 * table, 4) == "head") {
+            const qsizetype head = be(12 + 16 * table + 8, 4);
+            font[head + 18] = 0;
+            font[head + 19] = 16;
+        }
+    return font;
+}
+
+// A 7-pixel strike whose font names no family.
+const QByteArray NamelessBdf =
+    "STARTFONT 2.1\nFONT x\nSIZE 7 75 75\nFONTBOUNDINGBOX 5 7 0 0\nSTARTPROPERTIES 2\n"
+    "FONT_ASCENT 7\nFONT_DESCENT 0\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\n"
+    "SWIDTH 823 0\nDWIDTH 6 0\nBBX 1 1 0 0\nBITMAP\n80\nENDCHAR\nENDFONT\n";
 
 FontDots sugDots(const QString &path)
 {
@@ -136,6 +162,17 @@ private slots:
         QTest::newRow("bad shift")
             << QStringList{"import-font", "--shift", "1", in, out} << QByteArray() << 2
             << u"--shift takes X,Y (columns right, rows down, -7 to 7), not '1'"_s;
+        QTest::newRow("pixels outside the cell")
+            << QStringList{"import-font", "--top-row", "2", Fixed5x7, out} << QByteArray() << 1
+            << Fixed5x7 + ": the glyph for 0x00 has lit pixels outside the 5 x 7 cell; --crop "
+                          "drops them";
+        QTest::newRow("pattern naming no family")
+            << QStringList{"import-font", ":charset=", out} << QByteArray() << 1
+            << u":charset=: no such file, and the fontconfig pattern names no family"_s;
+        QTest::newRow("units per em damaged")
+            << QStringList{"import-font", "--size", "32", in, out} << damagedDejaVu() << 1
+            << in + ": a glyph's outline reaches far beyond its em at 32 px (the font's units "
+                    "per em are damaged?)";
         QTest::newRow("baseline outside the cell")
             << QStringList{"import-font", "--baseline", "7", in, out} << QByteArray() << 2
             << u"--baseline takes a number from 0 to 6, not '7'"_s;
@@ -157,6 +194,141 @@ private slots:
         QVERIFY2(errLines(result).value(0).startsWith("kelvane-cli: " + message), result.err);
         QCOMPARE(fileBytes(path("kept.SUG")), Kept);
         QCOMPARE(QDir(mDir.path()).entryList({"kept.SUG.*"}, QDir::Files), QStringList());
+    }
+
+    // An option for the other kind of font is said to be ignored; a face without a family name
+    // is said to be one.
+    void notes_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("font"); // empty: the nameless PCF
+        QTest::addColumn<QStringList>("notes");
+        const QString dejaVu = u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s;
+        QTest::newRow("--size on a bitmap font")
+            << QStringList{"--size", "8"} << Fixed5x7
+            << QStringList{"font: " + Fixed5x7 + " (Fixed Regular, strike of 7 px)",
+                           "warning: --size is for outline fonts; " + Fixed5x7 +
+                               " is a bitmap font, so it was ignored"};
+        QTest::newRow("--strike and --top-row on an outline font")
+            << QStringList{"--strike", "7", "--top-row", "1"} << dejaVu
+            << QStringList{"font: " + dejaVu +
+                               " (DejaVu Sans Mono Book, outlines at 10 px, native hinting)",
+                           "warning: --strike is for bitmap fonts; " + dejaVu +
+                               " is an outline font, so it was ignored",
+                           "warning: --top-row is for bitmap fonts; " + dejaVu +
+                               " is an outline font, so it was ignored"};
+        QTest::newRow("face without a family name")
+            << QStringList() << QString()
+            << QStringList{"font: " + path("nameless.pcf") +
+                           " (a face without a name, strike of 7 px)"};
+    }
+
+    void notes()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QString, font);
+        QFETCH(QStringList, notes);
+        if (font.isEmpty()) {
+            font = path("nameless.pcf");
+            QVERIFY(writeBytes(path("nameless.bdf"), NamelessBdf));
+            QCOMPARE(runProgram("bdftopcf", {"-o", font, path("nameless.bdf")}).exitCode, 0);
+        }
+        const CliResult result =
+            runCli(QStringList{"import-font"} + options + QStringList{font, path("out.SUG")});
+        QCOMPARE(result.exitCode, 0);
+        QStringList lines = errLines(result);
+        QCOMPARE(lines.size(), notes.size() + 1); // and the count line
+        lines.removeLast();
+        for (QString &note : notes)
+            note.prepend("kelvane-cli: ");
+        QCOMPARE(lines, notes);
+    }
+
+    // A process substitution's pipe is read as a file is, within the font size cap.
+    void processSubstitution()
+    {
+        QProcess shell;
+        shell.start("bash",
+                    {"-c", "\"$0\" import-font <(cat \"$1\") \"$2\"", KELVANE_CLI_PATH,
+                     u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s, path("out.SUG")});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.exitCode(), 0);
+        QVERIFY(sugDots(path("out.SUG")) == importFont(u"DejaVu Sans Mono"_s, {}).dots);
+    }
+
+    // identify names a console font and prints the import-font line that takes it; that line,
+    // run as printed, imports the glyphs at their codes.
+    void consoleFontThroughIdentify_data()
+    {
+        QTest::addColumn<QByteArray>("font"); // null: a console font Debian ships
+        QTest::addColumn<QString>("file");    // written or gzipped there, or Debian's
+        QTest::addColumn<QString>("described");
+        QTest::addColumn<QString>("line"); // FONT stands for the file
+        QTest::addColumn<QList<int>>("codes");
+        QTest::addColumn<QStringList>("arts");
+        const auto art = [](const GlyphArt &rows) {
+            QString text;
+            for (const char *row : rows)
+                text += QString::fromLatin1(row) + u'\n';
+            return text;
+        };
+        QTest::newRow("PSF1 without a table")
+            << smallPsf1() << path("small.psf")
+            << u"1. PSF1 console font, 256 glyphs of 8 x 8, without a Unicode table"_s
+            << u"kelvane-cli import-font --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
+            << QStringList{art(LetterA)};
+        QTest::newRow("PSF2 with a table, gzipped")
+            << psf2WithTable() << path("table.psfu.gz")
+            << u"1. PSF2 console font, 3 glyphs of 5 x 7, with a Unicode table"_s
+            << u"kelvane-cli import-font FONT OUTPUT.SUG"_s << QList<int>{0x41, 0xE9}
+            << QStringList{art(LetterA), art(LetterF)};
+        // clang-format off
+        const GlyphArt terminusA = {"#...#",
+                                    "#...#",
+                                    "#...#",
+                                    "#####",
+                                    "#...#",
+                                    "#...#",
+                                    "#...#"};
+        // clang-format on
+        QTest::newRow("Debian's Terminus 12x6")
+            << QByteArray() << u"/usr/share/consolefonts/Uni2-Terminus12x6.psf.gz"_s
+            << u"1. PSF2 console font, 512 glyphs of 6 x 12, with a Unicode table"_s
+            << u"kelvane-cli import-font --top-row 3 --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
+            << QStringList{art(terminusA)};
+    }
+
+    void consoleFontThroughIdentify()
+    {
+        QFETCH(QByteArray, font);
+        QFETCH(QString, file);
+        QFETCH(QString, described);
+        QFETCH(QString, line);
+        QFETCH(QList<int>, codes);
+        QFETCH(QStringList, arts);
+        if (!font.isNull()) {
+            const bool gzip = file.endsWith(u".gz"_s);
+            const QString plain = gzip ? file.chopped(3) : file;
+            QVERIFY(writeBytes(plain, font));
+            if (gzip)
+                QCOMPARE(runProgram(u"gzip"_s, {u"-nf"_s, plain}).exitCode, 0);
+        }
+        const CliResult identified = runCli({"identify", file});
+        QCOMPARE(identified.exitCode, 0);
+        const QStringList lines = QString::fromUtf8(identified.out).split(u'\n');
+        QCOMPARE(lines.value(0), described);
+        QCOMPARE(lines.value(1).trimmed(), QString(line).replace(u"FONT"_s, file));
+        const QString command = lines.value(1).trimmed().replace(u"OUTPUT.SUG"_s, path("out.SUG"));
+        const CliResult imported = runProgram(
+            u"bash"_s, {u"-c"_s, u"\"$0\" "_s + command.mid(QString("kelvane-cli ").size()),
+                        QStringLiteral(KELVANE_CLI_PATH)});
+        QVERIFY2(imported.exitCode == 0, imported.err.constData());
+        const FontDots dots = sugDots(path("out.SUG"));
+        for (qsizetype i = 0; i < codes.size(); ++i) {
+            Glyph glyph;
+            glyph.setDots(dots[codes[i]]);
+            QCOMPARE(glyphToArt(glyph), arts[i]);
+        }
     }
 
     // Refused by its size before a byte of it is read.

@@ -40,6 +40,8 @@ enum class Target
     ReadOnlyFolderWritableFile,
     SameAsInput,
     SymlinkLoop,
+    ReadOnlyFile,
+    LongName,
 };
 
 const char OldBytes[] = "old bytes\n";
@@ -167,6 +169,13 @@ class TestCliTargets : public QObject
             QFile::link(path("out/loop2.out"), path("out/loop1.out"));
             QFile::link(path("out/loop1.out"), path("out/loop2.out"));
             return path("out/loop1.out");
+        case Target::ReadOnlyFile:
+            QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+            QFile::setPermissions(path("out"), QFile::Permissions(0x7777));
+            fault = [] { dropRootRights(); };
+            return file;
+        case Target::LongName:
+            return path("out/" + QString(251, u'n') + ".out");
         }
         return {};
     }
@@ -226,6 +235,8 @@ private slots:
             {"read-only folder, writable file", Target::ReadOnlyFolderWritableFile, 0, ""},
             {"same file as input", Target::SameAsInput, 2, "is the same file as the input"},
             {"symlink loop", Target::SymlinkLoop, 1, "Too many levels of symbolic links"},
+            {"read-only file, writable folder", Target::ReadOnlyFile, 1, "Permission denied"},
+            {"name of 255 bytes", Target::LongName, 0, ""},
         };
         for (const Writer &writer : Writers)
             for (const auto &target : targets)
@@ -269,6 +280,7 @@ private slots:
         switch (target) {
         case Target::Regular:
         case Target::ReadOnlyFolderWritableFile:
+        case Target::LongName:
             QCOMPARE(fileBytes(output), expected);
             if (target == Target::ReadOnlyFolderWritableFile)
                 QCOMPARE(inodeOf(output), fileInode);
@@ -299,6 +311,7 @@ private slots:
         case Target::SymlinkTooLarge:
         case Target::SymlinkLoop:
         case Target::SameAsInput:
+        case Target::ReadOnlyFile:
             // Nothing left behind: no temporary file beside the target.
             for (const QString &entry :
                  QDir(path("out"))
@@ -340,6 +353,106 @@ private slots:
         QCOMPARE(shell.readAllStandardError(), QByteArray());
         QCOMPARE(shell.exitCode(), 0);
         QCOMPARE(shell.readAllStandardOutput(), runCli({"dump", path("font.SUG")}).out);
+    }
+
+    // A path that names one of the process's own descriptors is written through it, as "-" is:
+    // what the shell put before and after the output stays.
+    void ownDescriptors_data()
+    {
+        QTest::addColumn<QString>("script"); // $CLI, $FONT and $OUT are set; $EXPORT runs export
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("/dev/stdout appended")
+            << "echo '/* header */' > \"$OUT\"; $EXPORT /dev/stdout >> \"$OUT\""
+            << QByteArray("/* header */\n") << QByteArray();
+        QTest::newRow("/dev/fd/1 between two lines")
+            << "{ echo first; $EXPORT /dev/fd/1; echo trailer; } > \"$OUT\""
+            << QByteArray("first\n") << QByteArray("trailer\n");
+        QTest::newRow("/proc/self/fd/3 appended")
+            << "echo first > \"$OUT\"; $EXPORT /proc/self/fd/3 3>> \"$OUT\""
+            << QByteArray("first\n") << QByteArray();
+        QTest::newRow("/dev/stdout of a hard-linked file")
+            << "echo first > \"$OUT\"; ln \"$OUT\" \"$OUT.2\"; $EXPORT /dev/stdout >> \"$OUT\""
+            << QByteArray("first\n") << QByteArray();
+    }
+
+    void ownDescriptors()
+    {
+        QFETCH(QString, script);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, after);
+        QDir().mkpath(path("out"));
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("CLI", KELVANE_CLI_PATH);
+        environment.insert("FONT", path("font.SUG"));
+        environment.insert("OUT", path("out/file.out"));
+        shell.setProcessEnvironment(environment);
+        shell.start("bash",
+                    {"-c", script.replace("$EXPORT", "\"$CLI\" export-raw --as c \"$FONT\"")});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 0);
+        const QByteArray exported = runCli({"export-raw", "--as", "c", path("font.SUG"), "-"}).out;
+        QVERIFY(!exported.isEmpty());
+        QCOMPARE(fileBytes(path("out/file.out")), before + exported + after);
+    }
+
+    // export completes a name with its format's suffix, but not the name of a descriptor.
+    void exportToDevStdout()
+    {
+        QDir().mkpath(path("out"));
+        const QString out = path("out/file.out");
+        QProcess shell;
+        shell.start("bash",
+                    {"-c",
+                     "echo first > \"$2\"; \"$0\" export --format c \"$1\" /dev/stdout >> \"$2\"",
+                     KELVANE_CLI_PATH, path("font.SUG"), out});
+        QVERIFY(shell.waitForFinished(60000));
+        QCOMPARE(shell.readAllStandardError(), QByteArray());
+        QCOMPARE(shell.exitCode(), 0);
+        const QByteArray exported = runCli({"export", "--format", "c", path("font.SUG"), "-"}).out;
+        QVERIFY(!exported.isEmpty());
+        QCOMPARE(fileBytes(out), "first\n" + exported);
+        QVERIFY(!QFile::exists("/dev/stdout.C"));
+    }
+
+    // Writers that rewrite one hard-linked file in place at once take turns: the file ends as
+    // one whole output, never a mix or a run of zeros.
+    void parallelWritersToHardLink()
+    {
+        // Megabytes each, so that the writes last long enough to overlap.
+        const QList<QStringList> commands = {
+            {"export-raw", "--as", "bin", "--skip", "6000000", path("font.SUG")},
+            {"export-raw", "--as", "bin", "--skip", "3000000", path("font.SUG")},
+        };
+        QList<QByteArray> outputs;
+        for (const QStringList &command : commands) {
+            outputs << runCli(command + QStringList{"-"}).out;
+            QVERIFY(!outputs.last().isEmpty());
+        }
+        QVERIFY(QDir().mkpath(path("out")));
+        const QString file = path("out/file.out");
+        const QString link = path("out/hard.out");
+        QVERIFY(writeBytes(file, OldBytes));
+        QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(link).constData()),
+                 0);
+        for (int round = 0; round < 10; ++round) {
+            QList<QProcess *> writers;
+            for (int copy = 0; copy < 3; ++copy)
+                for (const QStringList &command : commands) {
+                    auto *writer = new QProcess(this);
+                    writer->start(KELVANE_CLI_PATH, command + QStringList{copy % 2 ? link : file});
+                    writers << writer;
+                }
+            for (QProcess *writer : writers) {
+                QVERIFY(writer->waitForFinished(60000));
+                QCOMPARE(writer->exitCode(), 0);
+                delete writer;
+            }
+            QCOMPARE(inodeOf(file), inodeOf(link));
+            QVERIFY2(outputs.contains(fileBytes(file)), qPrintable(QString("round %1").arg(round)));
+        }
     }
 
     // Binary output would garble a terminal: refused before anything is read.

@@ -2,8 +2,11 @@
 #include "export/codepage.h"
 #include "fontimport/fontimport.h"
 #include "model/fileerror.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
+#include "tests/support/consolefonts.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
@@ -13,7 +16,10 @@
 #include <bit>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+
+#include <new>
 
 using namespace kelvane;
 using namespace kelvane::test;
@@ -160,6 +166,26 @@ FontImportResult importWith(const QString &font, CodePage codePage)
     return importFont(font, options);
 }
 
+// DejaVu Sans Mono with head.unitsPerEm changed from 2048 to 16, as FreeType still accepts:
+// every outline then reaches 128 ems.
+QByteArray withUnitsPerEm16(QByteArray font)
+{
+    const auto be = [&font](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value = value << 8 | quint8(font.at(at + i));
+        return value;
+    };
+    for (quint32 table = 0; table < be(4, 2); ++table)
+        if (font.mid(12 + 16 * table, 4) == "head") {
+            const qsizetype head = be(12 + 16 * table + 8, 4);
+            font[head + 18] = 0;
+            font[head + 19] = 16;
+            return font;
+        }
+    return {};
+}
+
 QString importError(const QString &font, const FontImportOptions &options = {})
 {
     try {
@@ -196,6 +222,12 @@ private slots:
     void errors_data();
     void errors();
     void sparseHugeFile();
+    void missingFace();
+    void damagedUnitsPerEm_data();
+    void consoleFonts_data();
+    void consoleFonts();
+    void debianConsoleFonts();
+    void damagedUnitsPerEm();
 };
 
 void TestFontImport::pcfEqualsBdf_data()
@@ -420,8 +452,8 @@ void TestFontImport::strikeOptions()
     QTemporaryDir dir;
     const QString wide = pcfOf(dir, WideBdf);
     QVERIFY(!wide.isEmpty());
-    QCOMPARE(importError(wide), wide + u": the glyph for 0x41 has lit pixels outside the 5 x 7 "
-                                       u"cell; cropping drops them"_s);
+    QCOMPARE(importError(wide),
+             wide + u": the glyph for 0x41 has lit pixels outside the 5 x 7 cell"_s);
     FontImportOptions options;
     options.crop = true;
     const FontImportResult cropped = importFont(wide, options);
@@ -456,6 +488,28 @@ void TestFontImport::errors_data()
         << u"no such file, and fontconfig has no family 'Nosuch Family Xyz' (it answers with "_s;
     QTest::newRow("missing file") << u"/nonexistent/font.ttf"_s << QByteArray()
                                   << u"No such file or directory"_s;
+    QTest::newRow("pattern naming no family")
+        << u":charset="_s << QByteArray()
+        << u"no such file, and the fontconfig pattern names no family"_s;
+    QTest::newRow("sfnt header cut short")
+        << u"short.ttf"_s << QByteArray("\0\1\0\0\0\0\0\0\0\0\0\0", 12)
+        << u"FreeType cannot read the font: invalid stream operation"_s;
+    QTest::newRow("console font cut short")
+        << u"cut.psf"_s << smallPsf1().left(100)
+        << u"damaged console font: the file ends before glyph 12 of 256"_s;
+    QTest::newRow("PSF2 header cut short") << u"short.psfu"_s << psf2WithTable().left(20)
+                                           << u"damaged console font: the header is cut short"_s;
+    QTest::newRow("PSF2 of 4 billion glyphs")
+        << u"many.psfu"_s << psf2WithTable().replace(16, 4, "\xff\xff\xff\xff")
+        << u"damaged console font: 65537 glyphs"_s;
+    QTest::newRow("8-row console font, not cropped")
+        << u"tall.psf"_s << smallPsf1()
+        << u"the glyph for 0x46 has lit pixels outside the 5 x 7 cell"_s;
+    QByteArray collection = fileBytes(DejaVuSansMono);
+    collection.replace(0, 4, "ttcf");
+    QTest::newRow("single font with a collection's tag")
+        << u"tagged.ttf"_s << collection
+        << u"FreeType cannot read the font: array allocation size too large"_s;
 }
 
 // One reason, naming the file or the pattern.
@@ -473,6 +527,17 @@ void TestFontImport::errors()
     QVERIFY2(message.startsWith(path + u": "_s + reason), qPrintable(message));
 }
 
+// A face number the file lacks is said so; only a collection has more than face 0.
+void TestFontImport::missingFace()
+{
+    try {
+        (void)importFontBytes(fileBytes(DejaVuSansMono), u"single.ttf"_s, {}, 3);
+        QFAIL("imported");
+    } catch (const FileError &error) {
+        QCOMPARE(error.message(), u"single.ttf: the file has no face 3"_s);
+    }
+}
+
 // Refused by its size before a byte is read.
 void TestFontImport::sparseHugeFile()
 {
@@ -483,6 +548,161 @@ void TestFontImport::sparseHugeFile()
     QVERIFY(file.resize(qint64(4) << 30));
     file.close();
     QCOMPARE(importError(path), path + u": 4096 MiB is too large for a font (at most 64 MiB)"_s);
+}
+
+void TestFontImport::damagedUnitsPerEm_data()
+{
+    QTest::addColumn<int>("pixelSize"); // 0: the fitted size
+    QTest::newRow("fitted") << 0;
+    QTest::newRow("32 px") << 32;
+    QTest::newRow("64 px") << 64;
+}
+
+// Refused with a reason within a small memory bound, never run out of memory.
+void TestFontImport::damagedUnitsPerEm()
+{
+    QFETCH(int, pixelSize);
+    const QByteArray damaged = withUnitsPerEm16(fileBytes(DejaVuSansMono));
+    QVERIFY(!damaged.isEmpty());
+    FontImportOptions options;
+    if (pixelSize > 0)
+        options.pixelSize = pixelSize;
+    const int status = runInChild([&] {
+#ifndef __SANITIZE_ADDRESS__
+        // AddressSanitizer maps terabytes of shadow up front; there the refusal alone shows.
+        const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+            return 10;
+#endif
+        try {
+            (void)importFontBytes(damaged, u"damaged.ttf"_s, options);
+        } catch (const FileError &error) {
+            return error.message().startsWith(u"damaged.ttf: a glyph's outline reaches far "
+                                              u"beyond its em"_s)
+                       ? 0
+                       : 11;
+        } catch (const std::bad_alloc &) {
+            return 12;
+        }
+        return 13;
+    });
+    QCOMPARE(status, 0);
+}
+
+namespace {
+
+QString artText(const GlyphArt &art)
+{
+    QString text;
+    for (const char *row : art)
+        text += QString::fromLatin1(row) + u'\n';
+    return text;
+}
+
+QString dotsArt(Glyph::DotBits dots)
+{
+    Glyph glyph;
+    glyph.setDots(dots);
+    return glyphToArt(glyph);
+}
+
+} // namespace
+
+void TestFontImport::consoleFonts_data()
+{
+    QTest::addColumn<QByteArray>("font");
+    QTest::addColumn<bool>("gzip");
+    QTest::addColumn<int>("codePage"); // a CodePage
+    QTest::addColumn<int>("topRow");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QStringList>("arts"); // each code's dots
+    QTest::addColumn<int>("cutDots");
+    QTest::addColumn<QList<int>>("missing"); // codes that must be listed missing in the font
+    const int latin1 = int(CodePage::Latin1);
+    // clang-format off
+    const GlyphArt fOneRowDown = {".....",
+                                  "#####",
+                                  "#....",
+                                  "#....",
+                                  "####.",
+                                  "#....",
+                                  "#...."};
+    const GlyphArt aOneRowUp = {"#...#",
+                                "#...#",
+                                "#####",
+                                "#...#",
+                                "#...#",
+                                "#...#",
+                                "....."};
+    // clang-format on
+    QTest::newRow("PSF1 by position, top row 0")
+        << smallPsf1() << false << latin1 << 0 << QList<int>{0x41, 0x46, 0x20}
+        << QStringList{artText(LetterA), artText(fOneRowDown), AllUnlitArt} << 1 << QList<int>();
+    QTest::newRow("PSF1 by position, top row 1")
+        << smallPsf1() << false << latin1 << 1 << QList<int>{0x41, 0x46}
+        << QStringList{artText(aOneRowUp), artText(LetterF)} << 3 << QList<int>();
+    const QList<int> latinCodes{0x41, 0xE9, 0x65};
+    const QStringList latinArts{artText(LetterA), artText(LetterF), AllUnlitArt};
+    QTest::newRow("PSF2 by its table, latin1")
+        << psf2WithTable() << false << latin1 << 0 << latinCodes << latinArts << 0
+        << QList<int>{0x65, 0x42};
+    QTest::newRow("PSF2 gzipped") << psf2WithTable() << true << latin1 << 0 << latinCodes
+                                  << latinArts << 0 << QList<int>{0x65, 0x42};
+    QTest::newRow("PSF2 by its table, jisx0201")
+        << psf2WithTable() << false << int(CodePage::JisX0201) << 0 << QList<int>{0xB1, 0x41, 0xE9}
+        << QStringList{artText(TopLeftOnly), artText(LetterA), AllUnlitArt} << 0
+        << QList<int>{0x5C};
+}
+
+// Glyphs by the font's Unicode table through the code page, or by position without one; the
+// rows taken from the top row on, the rest cropped.
+void TestFontImport::consoleFonts()
+{
+    QFETCH(QByteArray, font);
+    QFETCH(bool, gzip);
+    QFETCH(int, codePage);
+    QFETCH(int, topRow);
+    QFETCH(QList<int>, codes);
+    QFETCH(QStringList, arts);
+    QFETCH(int, cutDots);
+    QFETCH(QList<int>, missing);
+    QTemporaryDir dir;
+    QString path = writeFile(dir, u"font.psf"_s, font);
+    QVERIFY(!path.isEmpty());
+    if (gzip) {
+        QCOMPARE(runProgram(u"gzip"_s, {u"-n"_s, path}).exitCode, 0);
+        path += u".gz"_s;
+    }
+    FontImportOptions options;
+    options.codePage = CodePage(codePage);
+    options.topRow = topRow;
+    options.crop = true;
+    const FontImportResult result = importFont(path, options);
+    QVERIFY(result.fromStrike);
+    QCOMPARE(result.faceName.left(3), u"PSF"_s);
+    for (qsizetype i = 0; i < codes.size(); ++i)
+        QCOMPARE(dotsArt(result.dots[codes[i]]), arts[i]);
+    QCOMPARE(result.cutDots, cutDots);
+    for (const int code : missing)
+        QVERIFY2(result.missingInFont.contains(code), qPrintable(codeName(code)));
+    for (const int code : codes)
+        if (!missing.contains(code) && result.dots[code] != 0)
+            QVERIFY(!result.missingInFont.contains(code) && !result.noCharacter.contains(code));
+}
+
+// The console fonts Debian ships all read, each with a glyph for the letters through its table.
+void TestFontImport::debianConsoleFonts()
+{
+    const QFileInfoList fonts =
+        QDir(u"/usr/share/consolefonts"_s).entryInfoList({u"*.psf.gz"_s}, QDir::Files);
+    QVERIFY2(fonts.size() > 100, "tools/ensure-deps installs console-setup-linux");
+    FontImportOptions options;
+    options.crop = true;
+    for (const QFileInfo &font : fonts) {
+        const FontImportResult result = importFont(font.filePath(), options);
+        QVERIFY2(!result.missingInFont.contains('A') && !result.missingInFont.contains('z'),
+                 qPrintable(font.fileName()));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFontImport)

@@ -21,6 +21,21 @@ struct CountedGlyph
     }
 };
 
+QString art(const GlyphArt &rows)
+{
+    Glyph glyph;
+    drawGlyph(glyph, rows);
+    return glyphToArt(glyph);
+}
+
+Glyph::DotBits rowBits(quint8 indexy)
+{
+    Glyph::DotBits bits = 0;
+    for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx)
+        bits |= Glyph::dotBit(indexx, indexy);
+    return bits;
+}
+
 } // namespace
 
 class TestGlyphModel : public QObject
@@ -111,6 +126,107 @@ private slots:
         QCOMPARE(codeColumn(code), column);
         QCOMPARE(codeRow(code), row);
         QCOMPARE(cellCode(column, row), code);
+    }
+
+    // Every tool on one glyph that touches all four edges, so a dot lost or wrapped shows.
+    void glyphTools_data()
+    {
+        QTest::addColumn<int>("tool");
+        QTest::addColumn<QString>("after");
+        // clang-format off
+        QTest::newRow("invert") << int(GlyphTool::Invert) << art({
+            "...##",
+            ".###.",
+            ".####",
+            "..###",
+            ".####",
+            ".####",
+            ".###."});
+        QTest::newRow("mirror") << int(GlyphTool::Mirror) << art({
+            "..###",
+            "#...#",
+            "....#",
+            "...##",
+            "....#",
+            "....#",
+            "#...#"});
+        QTest::newRow("flip") << int(GlyphTool::Flip) << art({
+            "#...#",
+            "#....",
+            "#....",
+            "##...",
+            "#....",
+            "#...#",
+            "###.."});
+        QTest::newRow("up drops the top row") << int(GlyphTool::ShiftUp) << art({
+            "#...#",
+            "#....",
+            "##...",
+            "#....",
+            "#....",
+            "#...#",
+            "....."});
+        QTest::newRow("down drops the bottom row") << int(GlyphTool::ShiftDown) << art({
+            ".....",
+            "###..",
+            "#...#",
+            "#....",
+            "##...",
+            "#....",
+            "#...."});
+        QTest::newRow("left drops the left column") << int(GlyphTool::ShiftLeft) << art({
+            "##...",
+            "...#.",
+            ".....",
+            "#....",
+            ".....",
+            ".....",
+            "...#."});
+        QTest::newRow("right drops the right column") << int(GlyphTool::ShiftRight) << art({
+            ".###.",
+            ".#...",
+            ".#...",
+            ".##..",
+            ".#...",
+            ".#...",
+            ".#..."});
+        // clang-format on
+    }
+
+    void glyphTools()
+    {
+        QFETCH(int, tool);
+        QFETCH(QString, after);
+        // clang-format off
+        const GlyphArt before = {
+            "###..",
+            "#...#",
+            "#....",
+            "##...",
+            "#....",
+            "#....",
+            "#...#"};
+        // clang-format on
+        Glyph glyph;
+        drawGlyph(glyph, before);
+        glyph.setDots(applyGlyphTool(GlyphTool(tool), glyph.dots()));
+        QCOMPARE(glyphToArt(glyph), after);
+    }
+
+    // Invert, mirror and flip undo themselves on any dots; a shift out and back loses an edge.
+    void toolsTwice()
+    {
+        for (const Glyph::DotBits dots : mixedDots()) {
+            for (const GlyphTool tool : {GlyphTool::Invert, GlyphTool::Mirror, GlyphTool::Flip})
+                QCOMPARE(applyGlyphTool(tool, applyGlyphTool(tool, dots)), dots);
+            QCOMPARE(
+                applyGlyphTool(GlyphTool::ShiftRight, applyGlyphTool(GlyphTool::ShiftLeft, dots)),
+                dots & ~Glyph::DotBits(0x7F));
+        }
+        QCOMPARE(applyGlyphTool(GlyphTool::ShiftDown, Glyph::AllLit),
+                 applyGlyphTool(GlyphTool::Invert, rowBits(0)));
+        QCOMPARE(applyGlyphTool(GlyphTool::ShiftUp, Glyph::AllLit),
+                 applyGlyphTool(GlyphTool::Invert, rowBits(6)));
     }
 
     void tableRefersToHeldGlyphs()

@@ -464,6 +464,22 @@ private slots:
                              << "asm";
         QTest::newRow("python") << int(TableForm::Python) << "python"
                                 << "py";
+        QTest::newRow("GNU as") << int(TableForm::GnuAsm) << "gas"
+                                << "s";
+    }
+
+    // A name the form reserves is refused in the editor as export-raw refuses it.
+    void reservedName()
+    {
+        PlainFont font;
+        TableExportDialog dialog(font.table());
+        dialog.formChoice->setCurrentIndex(dialog.formChoice->findData(int(TableForm::Python)));
+        dialog.nameEdit->setText("def");
+        QCOMPARE(dialog.problemLine->text(),
+                 QString("「def」はPythonの予約語なので配列名にできません"));
+        QVERIFY(!dialog.saveButton->isEnabled());
+        dialog.formChoice->setCurrentIndex(dialog.formChoice->findData(int(TableForm::C)));
+        QVERIFY(dialog.saveButton->isEnabled());
     }
 
     void exportEqualsTheCli()

@@ -130,10 +130,13 @@ private slots:
         QCOMPARE(rects, 1 + 35);
     }
 
-    // Every command that --help lists has its entry in the man page.
+    // Every command that --help lists has its entry in the man page, installed gzipped as
+    // Debian keeps them.
     void manPageCoversEveryCommand()
     {
-        const QByteArray page = fileBytes(installed("share/man/man1/kelvane-cli.1"));
+        const QByteArray page = runProgram(QStringLiteral("gzip"),
+                                           {"-dc", installed("share/man/man1/kelvane-cli.1.gz")})
+                                    .out;
         QVERIFY(page.startsWith(".TH KELVANE-CLI 1"));
         const CliResult help = runCli({"--help"});
         QCOMPARE(help.exitCode, 0);

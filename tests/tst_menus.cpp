@@ -81,8 +81,12 @@ private slots:
                  QStringList({"開く(&O)...", "名前をつけて保存(&A)...", "ソース出力(&S)",
                               "インポート(&I)...", "テーブル出力(&T)...", "-", "印刷(&P)...",
                               "プリンタの設定(&R)...", "-", "終了(&X)"}));
-        QCOMPARE(entries(form.EditMenu),
+        // The original items first and untouched; the glyph tools and the preview after them.
+        QCOMPARE(entries(form.EditMenu).mid(0, 5),
                  QStringList({"コピー(&C)", "貼り付け(&P)", "-", "元に戻す(&U)", "やり直し(&R)"}));
+        QCOMPARE(entries(form.EditMenu).mid(5),
+                 QStringList({"-", "反転(&I)", "左右反転(&M)", "上下反転(&V)", "上へ(&W)",
+                              "下へ(&S)", "左へ(&A)", "右へ(&D)", "-", "LCD プレビュー(&L)..."}));
         QCOMPARE(entries(form.HelpMenu), QStringList({"バージョン情報(&A)..."}));
         QCOMPARE(form.EditCopyItem->shortcut(), QKeySequence("Ctrl+C"));
         QCOMPARE(form.EditPasteItem->shortcut(), QKeySequence("Ctrl+V"));
@@ -107,7 +111,10 @@ private slots:
         QStringList captions;
         for (const QAction *action : form.PopupMenu->actions())
             captions << action->text();
-        QCOMPARE(captions, QStringList({"全点灯", "全消灯", "編集", "コピー", "貼り付け"}));
+        QCOMPARE(captions.mid(0, 5),
+                 QStringList({"全点灯", "全消灯", "編集", "コピー", "貼り付け"}));
+        QCOMPARE(captions.mid(5),
+                 QStringList({"", "反転", "左右反転", "上下反転", "上へ", "下へ", "左へ", "右へ"}));
 
         rightClick(form.glyphWidget(0x23), QPoint(4, 6));
         QTRY_VERIFY(form.PopupMenu->isVisible());

@@ -76,6 +76,40 @@ private slots:
             QCOMPARE(line.codes, codes);
     }
 
+    // Typed text: code page 932's single bytes, so half-width katakana type as their codes.
+    void typedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QByteArray>("codes"); // empty: refused
+        QTest::newRow("ascii") << "Hello 1?" << QByteArray("Hello 1?");
+        QTest::newRow("escape kept for decoding") << "\\xDF" << QByteArray("\\xDF");
+        QTest::newRow("half-width katakana") << "ｱｲｳﾟ｡" << QByteArray("\xB1\xB2\xB3\xDF\xA1");
+        QTest::newRow("full-width letter") << "Ａ" << QByteArray();
+        QTest::newRow("kanji") << "A漢" << QByteArray();
+        QTest::newRow("outside the code page") << "é" << QByteArray();
+        QTest::newRow("beyond the BMP") << "\U0001F600" << QByteArray();
+    }
+
+    void typedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QByteArray, codes);
+        const std::optional<QByteArray> typed = singleByteCodes(text);
+        QCOMPARE(typed.has_value(), !codes.isEmpty());
+        if (typed)
+            QCOMPARE(*typed, codes);
+    }
+
+    // The editor's and the command line's choices all draw.
+    void choicesDraw()
+    {
+        for (const LcdStyleChoice &style : lcdStyleChoices())
+            QVERIFY2(lcdStyleNamed(style.name), qPrintable(style.name));
+        for (const LcdSize &size : commonLcdSizes())
+            QVERIFY(parseLcdSize(lcdSizeName(size)));
+        QVERIFY(!lcdStyleNamed("amber"));
+    }
+
     void sizes_data()
     {
         QTest::addColumn<QString>("text");

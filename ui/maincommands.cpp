@@ -4,6 +4,7 @@
 #include "controls/segdot.h"
 #include "export/exportfilters.h"
 #include "ui/errorreport.h"
+#include "ui/lcdpreviewwindow.h"
 #include "ui/stringgrid.h"
 #include "ui/version.h"
 
@@ -72,6 +73,86 @@ void TMainForm::createEditMenu()
     EditPasteItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     EditMenu->addSeparator();
     createUndoItems();
+    createGlyphToolItems();
+}
+
+namespace {
+
+// The glyph tools as the Edit menu and the cell popup offer them. The shortcuts stay clear of
+// the existing ones (Ctrl+C, V, Z, Y, Shift+Z) and of the grid's own keys.
+struct GlyphToolItem
+{
+    GlyphTool tool;
+    const char *caption;
+    char accessKey;
+    QKeySequence shortcut;
+};
+
+const QList<GlyphToolItem> &glyphToolTable()
+{
+    static const QList<GlyphToolItem> items = {
+        {GlyphTool::Invert, "反転", 'I', QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {GlyphTool::Mirror, "左右反転", 'M', QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {GlyphTool::Flip, "上下反転", 'V', QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {GlyphTool::ShiftUp, "上へ", 'W', QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+        {GlyphTool::ShiftDown, "下へ", 'S', QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+        {GlyphTool::ShiftLeft, "左へ", 'A', QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left)},
+        {GlyphTool::ShiftRight, "右へ", 'D', QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right)},
+    };
+    return items;
+}
+
+} // namespace
+
+// Appended after the original items, so that those keep their places.
+void TMainForm::createGlyphToolItems()
+{
+    EditMenu->addSeparator();
+    for (const GlyphToolItem &item : glyphToolTable()) {
+        QAction *action =
+            EditMenu->addAction(QString::fromUtf8(item.caption) + QStringLiteral("(&") +
+                                QLatin1Char(item.accessKey) + QLatin1Char(')'));
+        action->setShortcut(item.shortcut);
+        const GlyphTool tool = item.tool;
+        connect(action, &QAction::triggered, this,
+                [this, tool] { reportErrors(this, [this, tool] { useGlyphTool(tool); }); });
+        mGlyphToolItems << action;
+    }
+    EditMenu->addSeparator();
+    mLcdPreviewItem = addCommand(EditMenu, QStringLiteral("LCD プレビュー(&L)..."),
+                                 QStringLiteral("フォントで書いた文字を液晶表示器の姿で見ます"),
+                                 &TMainForm::showLcdPreview);
+}
+
+void TMainForm::addGlyphToolsToPopup()
+{
+    PopupMenu->addSeparator();
+    for (const GlyphToolItem &item : glyphToolTable()) {
+        const GlyphTool tool = item.tool;
+        connect(PopupMenu->addAction(QString::fromUtf8(item.caption)), &QAction::triggered, this,
+                [this, tool] { useGlyphTool(tool); });
+    }
+}
+
+void TMainForm::useGlyphTool(GlyphTool tool)
+{
+    for (const GlyphToolItem &item : glyphToolTable())
+        if (item.tool == tool)
+            changeSelectedGlyph(QString::fromUtf8(item.caption), [tool](Glyph &glyph) {
+                glyph.setDots(applyGlyphTool(tool, glyph.dots()));
+            });
+}
+
+// Made at the first opening, so that start-up neither builds it nor reads its settings.
+void TMainForm::showLcdPreview()
+{
+    if (!mLcdPreview) {
+        mLcdPreview = new LcdPreviewWindow(mFontTable, this);
+        connect(this, &TMainForm::glyphsChanged, mLcdPreview, &LcdPreviewWindow::redraw);
+    }
+    mLcdPreview->show();
+    mLcdPreview->raise();
+    mLcdPreview->activateWindow();
 }
 
 // C1 stands between Edit and About and stays hidden, like N2.
@@ -103,6 +184,7 @@ void TMainForm::PopUpMenuCreateset()
     for (const auto &item : items)
         connect(PopupMenu->addAction(QString::fromUtf8(item.caption)), &QAction::triggered, this,
                 item.handler);
+    addGlyphToolsToPopup();
 }
 
 // The position inside the grid is added to the window's outer corner as it is, so the menu

@@ -85,6 +85,7 @@ void TMainForm::createComponents()
     StringGrid1->setGeometry(4, 0, 633, 625);
     mUndoStack = new QUndoStack(this);
     createMainMenu();
+    setAcceptDrops(true);
 
     layout()->setSizeConstraint(QLayout::SetFixedSize); // not resizable
     move(516, 44);
@@ -306,7 +307,9 @@ void TMainForm::FileOpen()
 void TMainForm::loadFont(const QString &fileName)
 {
     setCaptionFile(fileName);
-    if (readSugFile(mFontTable, mFileName) == LoadOutcome::WrongFormat)
+    const LoadOutcome outcome = readSugFile(mFontTable, mFileName);
+    emit glyphsChanged();
+    if (outcome == LoadOutcome::WrongFormat)
         showWrongFormat();
     else
         mUndoStack->clear();

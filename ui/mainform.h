@@ -2,6 +2,7 @@
 
 #include "model/fontreading.h"
 #include "model/fonttable.h"
+#include "model/glyph.h"
 #include "render/fontsheet.h"
 
 #include <QMainWindow>
@@ -14,11 +15,14 @@ class QMenu;
 class QMenuBar;
 class QStatusBar;
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
 class QPrinter;
 class QUndoStack;
 
 namespace kelvane {
 
+class LcdPreviewWindow;
 class StringGrid;
 class TSEGDOT;
 
@@ -79,6 +83,19 @@ public:
 
     // Loads the font named after the program's name, if any, as File Open loads a chosen one.
     void openFromCommandLine(const QStringList &arguments);
+    // Files dropped on the window: the first opened (a .SUG font as File Open, anything else in
+    // the import dialog), the others named in a message box.
+    void openDroppedFiles(const QStringList &paths);
+    // The import dialog on a file or a font name, its result one step to undo.
+    void importFile(const QString &name);
+    // One of the glyph tools on the selected cell's glyph, as one step to undo.
+    void useGlyphTool(GlyphTool tool);
+
+    // The glyph tools of the Edit menu, in menu order, then the LCD preview item.
+    const QList<QAction *> &glyphToolItems() const { return mGlyphToolItems; }
+    QAction *lcdPreviewItem() const { return mLcdPreviewItem; }
+    // Made at its first opening; nullptr before.
+    LcdPreviewWindow *lcdPreviewWindow() const { return mLcdPreview; }
 
     // The window's outer width; where no window manager draws a frame, the frame the platform
     // would draw (3 pixels each side) is added.
@@ -111,6 +128,11 @@ public slots:
     void AllShapeTurnOff();
     void AllShapeCopy();
     void AllShapePaset();
+    void showLcdPreview();
+
+signals:
+    // Any glyph of the font may have changed: an edit, a tool, undo, redo, an import, Open.
+    void glyphsChanged();
 
 private slots:
     void StringGrid1DrawCell(QPainter &canvas, int ACol, int ARow, const QRect &Rect);
@@ -135,6 +157,8 @@ private:
     QAction *addCommand(QMenu *menu, const QString &caption, const QString &hint,
                         void (TMainForm::*handler)());
     void PopUpMenuCreateset();
+    void createGlyphToolItems();
+    void addGlyphToolsToPopup();
     // The glyph of the selected cell, selected again; nullptr while no glyph cell is selected.
     Glyph *selectedGlyphAgain();
     void setGridHeaders();
@@ -159,6 +183,8 @@ private:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     QUndoStack *mUndoStack = nullptr;
@@ -180,6 +206,9 @@ private:
     // Made at the first print or setup, so that start-up does not wait for the print system;
     // it keeps the choices of the setup dialog for the next print.
     std::unique_ptr<QPrinter> mPrinter;
+    QList<QAction *> mGlyphToolItems;
+    QAction *mLcdPreviewItem = nullptr;
+    LcdPreviewWindow *mLcdPreview = nullptr;
 };
 
 } // namespace kelvane

@@ -82,7 +82,12 @@ void TMainForm::FileImport()
 {
     if (ImportFileDialog()->exec() != QDialog::Accepted)
         return;
-    ImportDialog dialog(importName(*ImportFileDialog()), fontDots(mFontTable), this);
+    importFile(importName(*ImportFileDialog()));
+}
+
+void TMainForm::importFile(const QString &name)
+{
+    ImportDialog dialog(name, fontDots(mFontTable), this);
     if (dialog.exec() == QDialog::Accepted)
         recordFontChange(QStringLiteral("インポート"), dialog.importedDots());
 }

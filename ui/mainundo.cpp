@@ -22,6 +22,8 @@ void TMainForm::createUndoItems()
     EditRedoItem->setEnabled(false);
     connect(mUndoStack, &QUndoStack::canUndoChanged, EditUndoItem, &QAction::setEnabled);
     connect(mUndoStack, &QUndoStack::canRedoChanged, EditRedoItem, &QAction::setEnabled);
+    // Every change to the font's dots is a push, an undo or a redo, but for Open.
+    connect(mUndoStack, &QUndoStack::indexChanged, this, &TMainForm::glyphsChanged);
 }
 
 void TMainForm::EditUndo()

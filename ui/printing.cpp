@@ -9,12 +9,18 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QUndoStack>
 
 #include <stdexcept>
 
 namespace kelvane {
 
-TMainForm::~TMainForm() = default;
+// The undo stack, a child, is cleared as it is destroyed; its signals must not reach a window
+// that is already half destroyed.
+TMainForm::~TMainForm()
+{
+    mUndoStack->disconnect(this);
+}
 
 QPrinter &TMainForm::printer()
 {

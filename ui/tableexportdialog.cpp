@@ -108,6 +108,9 @@ QString TableExportDialog::problem() const
 {
     if (tableForm() != TableForm::Binary && !isIdentifier(nameEdit->text()))
         return QStringLiteral("配列名は英字か '_' で始まり、英数字と '_' だけからなる名前です");
+    if (isReservedWord(tableForm(), nameEdit->text()))
+        return QStringLiteral("「%1」は%2の予約語なので配列名にできません")
+            .arg(nameEdit->text(), tableFormRow(tableForm()).label);
     return worded(layoutProblem(layoutBox->tableLayout()), Wording::Editor);
 }
 

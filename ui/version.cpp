@@ -34,7 +34,11 @@ TAboutBox::TAboutBox(QWidget *parent)
     Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setGeometry(3, 8, 308, 121);
-    ProductName = addLabel(Panel1, QStringLiteral("Kelvane Ver2.00"), QPoint(8, 11));
+    // The project's version, written as Ver2.00: the minor number in two digits.
+    const QString version = QStringLiteral("Kelvane Ver%1.%2")
+                                .arg(KELVANE_VERSION_MAJOR)
+                                .arg(KELVANE_VERSION_MINOR, 2, 10, QLatin1Char('0'));
+    ProductName = addLabel(Panel1, version, QPoint(8, 11));
     QFont nameFont = font;
     nameFont.setPixelSize(15);
     ProductName->setFont(nameFont);

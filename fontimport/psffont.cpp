@@ -1,0 +1,273 @@
+#include "fontimport/psffont.h"
+
+#include "model/fileerror.h"
+
+#include <zlib.h>
+
+namespace kelvane {
+
+namespace {
+
+// PSF1: magic 36 04, mode (bit 0: 512 glyphs, bit 1: a Unicode table, bit 2: with
+// sequences), bytes per glyph = height; 8 pixels wide. Table: per glyph, UCS-2 little-endian
+// characters, FFFE before each sequence, FFFF at the end.
+// PSF2: magic 72 B5 4A 86, then 32-bit little-endian version, header size, flags (bit 0: a
+// Unicode table), glyph count, bytes per glyph, height, width. Table: per glyph, UTF-8
+// characters, FE before each sequence, FF at the end.
+constexpr char Psf1Magic[] = "\x36\x04";
+constexpr char Psf2Magic[] = "\x72\xb5\x4a\x86";
+constexpr int MaxSide = 64;
+constexpr int MaxGlyphs = 65536;
+
+bool isGzip(QByteArrayView bytes)
+{
+    return bytes.size() >= 2 && quint8(bytes[0]) == 0x1f && quint8(bytes[1]) == 0x8b;
+}
+
+bool hasPsfMagic(QByteArrayView bytes)
+{
+    return bytes.startsWith(QByteArrayView(Psf1Magic, 2)) ||
+           bytes.startsWith(QByteArrayView(Psf2Magic, 4));
+}
+
+// At most limit bytes of the gzip stream; a damaged stream is an error, one cut short gives
+// what it holds.
+QByteArray gunzip(QByteArrayView bytes, qint64 limit, const QString &path)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK)
+        throw FileError(path, QStringLiteral("zlib does not start"));
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    QByteArray out;
+    int status = Z_OK;
+    while (status == Z_OK && out.size() <= limit) {
+        const qsizetype filled = out.size();
+        out.resize(filled + 64 * 1024);
+        stream.next_out = reinterpret_cast<Bytef *>(out.data() + filled);
+        stream.avail_out = uInt(out.size() - filled);
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.resize(out.size() - qsizetype(stream.avail_out));
+        if (status == Z_BUF_ERROR && stream.avail_in == 0)
+            break;
+    }
+    inflateEnd(&stream);
+    if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR)
+        throw FileError(path, QStringLiteral("the gzip data is damaged (%1)")
+                                  .arg(QString::fromLatin1(stream.msg ? stream.msg : "zlib")));
+    if (out.size() > limit)
+        throw FileError(path, QStringLiteral("unpacks to more than %1 MiB: no console font is "
+                                             "that large")
+                                  .arg(limit / (1024 * 1024)));
+    return out;
+}
+
+quint32 le32(QByteArrayView bytes, qsizetype at)
+{
+    return quint32(quint8(bytes[at])) | quint32(quint8(bytes[at + 1])) << 8 |
+           quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
+}
+
+[[noreturn]] void damaged(const QString &path, const QString &why)
+{
+    throw FileError(path, QStringLiteral("damaged console font: %1").arg(why));
+}
+
+// One UTF-8 character at bytes[at], or none for a malformed one; at moves past it.
+std::optional<char32_t> utf8At(QByteArrayView bytes, qsizetype &at)
+{
+    const quint8 lead = quint8(bytes[at++]);
+    const int more = lead < 0x80 ? 0 : lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
+    if (more < 0 || at + more > bytes.size())
+        return std::nullopt;
+    char32_t value = more == 0 ? lead : lead & (0x3F >> more);
+    for (int i = 0; i < more; ++i) {
+        const quint8 next = quint8(bytes[at]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        value = value << 6 | (next & 0x3F);
+        ++at;
+    }
+    return value;
+}
+
+void addCharacter(PsfFont &font, qsizetype glyph, char32_t character)
+{
+    font.characters[glyph].append(character);
+    if (!font.glyphOf.contains(character))
+        font.glyphOf.insert(character, glyph);
+}
+
+void readPsf1Table(QByteArrayView table, PsfFont &font)
+{
+    qsizetype at = 0;
+    for (qsizetype glyph = 0; glyph < font.glyphs.size() && at + 1 < table.size(); ++glyph) {
+        bool sequence = false;
+        while (at + 1 < table.size()) {
+            const char32_t value = quint8(table[at]) | quint8(table[at + 1]) << 8;
+            at += 2;
+            if (value == 0xFFFF)
+                break;
+            if (value == 0xFFFE)
+                sequence = true;
+            else if (!sequence)
+                addCharacter(font, glyph, value);
+        }
+    }
+}
+
+void readPsf2Table(QByteArrayView table, PsfFont &font)
+{
+    qsizetype at = 0;
+    for (qsizetype glyph = 0; glyph < font.glyphs.size() && at < table.size(); ++glyph) {
+        bool sequence = false;
+        while (at < table.size()) {
+            const quint8 byte = quint8(table[at]);
+            if (byte == 0xFF) {
+                ++at;
+                break;
+            }
+            if (byte == 0xFE) {
+                sequence = true;
+                ++at;
+                continue;
+            }
+            const std::optional<char32_t> character = utf8At(table, at);
+            if (character && !sequence)
+                addCharacter(font, glyph, *character);
+        }
+    }
+}
+
+void readGlyphs(QByteArrayView bytes, qsizetype start, qsizetype count, qsizetype size,
+                PsfFont &font, const QString &path)
+{
+    if (font.height < 1 || font.height > MaxSide || font.width < 1 || font.width > MaxSide)
+        damaged(path, QStringLiteral("glyphs of %1 x %2 pixels").arg(font.width).arg(font.height));
+    if (count < 1 || count > MaxGlyphs)
+        damaged(path, QStringLiteral("%1 glyphs").arg(count));
+    if (size < qsizetype(font.height) * ((font.width + 7) / 8))
+        damaged(path, QStringLiteral("%1 bytes a glyph are too few for %2 x %3 pixels")
+                          .arg(size)
+                          .arg(font.width)
+                          .arg(font.height));
+    if (start < 0 || start > bytes.size() || (bytes.size() - start) / size < count)
+        damaged(path, QStringLiteral("the file ends before glyph %1 of %2")
+                          .arg((bytes.size() - qMin(start, bytes.size())) / size)
+                          .arg(count));
+    for (qsizetype i = 0; i < count; ++i)
+        font.glyphs.append(bytes.sliced(start + i * size, size).toByteArray());
+    font.characters.resize(count);
+}
+
+PsfFont readPsf1(QByteArrayView bytes, const QString &path)
+{
+    if (bytes.size() < 4)
+        damaged(path, QStringLiteral("the header is cut short"));
+    PsfFont font;
+    const quint8 mode = quint8(bytes[2]);
+    font.height = quint8(bytes[3]);
+    const qsizetype count = mode & 1 ? 512 : 256;
+    readGlyphs(bytes, 4, count, font.height, font, path);
+    font.hasTable = mode & 6;
+    if (font.hasTable)
+        readPsf1Table(bytes.sliced(4 + count * font.height), font);
+    return font;
+}
+
+PsfFont readPsf2(QByteArrayView bytes, const QString &path)
+{
+    if (bytes.size() < 32)
+        damaged(path, QStringLiteral("the header is cut short"));
+    PsfFont font;
+    font.version = 2;
+    const quint32 headerSize = le32(bytes, 8);
+    const quint32 count = le32(bytes, 16);
+    const quint32 size = le32(bytes, 20);
+    font.height = int(qMin<quint32>(le32(bytes, 24), MaxSide + 1));
+    font.width = int(qMin<quint32>(le32(bytes, 28), MaxSide + 1));
+    if (headerSize < 32 || headerSize > quint32(bytes.size()))
+        damaged(path, QStringLiteral("a header of %1 bytes").arg(headerSize));
+    if (size < 1 || size > quint32(MaxSide * MaxSide))
+        damaged(path, QStringLiteral("%1 bytes a glyph").arg(size));
+    readGlyphs(bytes, headerSize, qsizetype(qMin<quint32>(count, MaxGlyphs + 1)), size, font, path);
+    font.hasTable = le32(bytes, 12) & 1;
+    if (font.hasTable)
+        readPsf2Table(bytes.sliced(headerSize + qsizetype(count) * size), font);
+    return font;
+}
+
+} // namespace
+
+bool PsfFont::lit(qsizetype glyph, int x, int y) const
+{
+    const QByteArray &rows = glyphs[glyph];
+    const qsizetype at = qsizetype(y) * ((width + 7) / 8) + x / 8;
+    return x < width && y < height && at < rows.size() && (quint8(rows[at]) & (0x80 >> (x % 8)));
+}
+
+bool isPsf(QByteArrayView bytes)
+{
+    if (!isGzip(bytes))
+        return hasPsfMagic(bytes);
+    // Only the first bytes are unpacked to see the magic.
+    z_stream stream{};
+    if (inflateInit2(&stream, 15 + 16) != Z_OK)
+        return false;
+    char head[4] = {};
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef *>(head);
+    stream.avail_out = sizeof head;
+    inflate(&stream, Z_SYNC_FLUSH);
+    const qsizetype got = qsizetype(sizeof head - stream.avail_out);
+    inflateEnd(&stream);
+    return hasPsfMagic(QByteArrayView(head, got));
+}
+
+QString psfDescription(const PsfFont &font)
+{
+    return QStringLiteral("PSF%1 console font, %2 glyphs of %3 x %4, %5")
+        .arg(font.version)
+        .arg(font.glyphs.size())
+        .arg(font.width)
+        .arg(font.height)
+        .arg(font.hasTable ? QStringLiteral("with a Unicode table")
+                           : QStringLiteral("without a Unicode table"));
+}
+
+PsfFont readPsf(QByteArrayView bytes, const QString &path)
+{
+    const QByteArray unpacked =
+        isGzip(bytes) ? gunzip(bytes, MaxPsfBytes, path) : bytes.toByteArray();
+    if (unpacked.startsWith(QByteArrayView(Psf2Magic, 4)))
+        return readPsf2(unpacked, path);
+    if (unpacked.startsWith(QByteArrayView(Psf1Magic, 2)))
+        return readPsf1(unpacked, path);
+    throw FileError(path, QStringLiteral("not a PSF1 or PSF2 console font"));
+}
+
+PsfCell psfCell(const PsfFont &font, qsizetype glyph, int topRow)
+{
+    PsfCell cell;
+    for (int y = 0; y < font.height; ++y)
+        for (int x = 0; x < font.width; ++x) {
+            if (!font.lit(glyph, x, y))
+                continue;
+            const int row = y - topRow;
+            if (x < Glyph::Columns && row >= 0 && row < Glyph::Rows)
+                cell.dots |= Glyph::dotBit(quint8(x), quint8(row));
+            else
+                ++cell.cut;
+        }
+    return cell;
+}
+
+qsizetype psfGlyphFor(const PsfFont &font, char32_t character, int position)
+{
+    if (!font.hasTable)
+        return position < font.glyphs.size() ? position : -1;
+    return font.glyphOf.value(character, -1);
+}
+
+} // namespace kelvane

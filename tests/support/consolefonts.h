@@ -1,0 +1,61 @@
+#pragma once
+
+// Small console fonts drawn for the tests, as the Linux console's PSF1 and PSF2 files hold them.
+
+#include "tests/support/glyphart.h"
+
+#include <QByteArray>
+#include <QList>
+
+namespace kelvane::test {
+
+// A glyph's rows, one byte each with the leftmost pixel in bit 7, the art's 7 rows starting at
+// row firstRow of height rows.
+inline QByteArray psfRows(const GlyphArt &art, int height, int firstRow = 0)
+{
+    QByteArray rows(height, 0);
+    for (int y = 0; y < Glyph::Rows; ++y)
+        for (int x = 0; x < Glyph::Columns && firstRow + y < height; ++x)
+            if (art[y][x] == '#')
+                rows[firstRow + y] = char(quint8(rows[firstRow + y]) | (0x80 >> x));
+    return rows;
+}
+
+// PSF1, 256 glyphs of 8 x 8, no Unicode table: the letter A at 0x41 in rows 0..6 and the letter
+// F at 0x46 in rows 1..7, so that an 8-row font's choice of rows shows.
+inline QByteArray smallPsf1()
+{
+    QByteArray font("\x36\x04\x00\x08", 4);
+    for (int code = 0; code < 256; ++code)
+        font += code == 0x41   ? psfRows(LetterA, 8)
+                : code == 0x46 ? psfRows(LetterF, 8, 1)
+                               : QByteArray(8, 0);
+    return font;
+}
+
+inline QByteArray le32(quint32 value)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4; ++i)
+        bytes += char((value >> (8 * i)) & 0xFF);
+    return bytes;
+}
+
+// PSF2, 3 glyphs of 5 x 7 with a Unicode table (UTF-8):
+//   glyph 0  LetterA      'A'
+//   glyph 1  LetterF      U+00E9, then the sequence 'e' U+0301 (which maps no single code)
+//   glyph 2  TopLeftOnly  U+FF71, the half-width katakana A
+inline QByteArray psf2WithTable()
+{
+    QByteArray font("\x72\xb5\x4a\x86", 4);
+    font += le32(0) + le32(32) + le32(1) + le32(3) + le32(7) + le32(7) + le32(5);
+    font += psfRows(LetterA, 7) + psfRows(LetterF, 7) + psfRows(TopLeftOnly, 7);
+    font += QByteArray("A\xff", 2);
+    font += QByteArray("\xc3\xa9\xfe"
+                       "e\xcc\x81\xff",
+                       7);
+    font += QByteArray("\xef\xbd\xb1\xff", 4);
+    return font;
+}
+
+} // namespace kelvane::test

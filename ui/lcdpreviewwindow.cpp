@@ -1,0 +1,252 @@
+#include "ui/lcdpreviewwindow.h"
+
+#include "model/filebytes.h"
+#include "model/fileerror.h"
+#include "render/lcdimage.h"
+#include "ui/errorreport.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace kelvane {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString Group = u"LcdPreview/"_s;
+const QString DefaultText = u"Hello"_s;
+
+int maxRows()
+{
+    int rows = 1;
+    for (const LcdSize &size : commonLcdSizes())
+        rows = std::max(rows, size.rows);
+    return rows;
+}
+
+// A line's codes, or what is wrong with it in the editor's words.
+struct LineCodes
+{
+    QByteArray codes;
+    QString problem;
+};
+
+LineCodes typedLine(const QString &text)
+{
+    const std::optional<QByteArray> typed = singleByteCodes(text);
+    if (!typed)
+        return {{}, u"半角の文字だけが使えます (ほかのコードは \\xNN で)"_s};
+    const DecodedLine line = decodeEscapes(*typed);
+    if (!line.error.isEmpty())
+        return {{}, u"\\ の後は xNN (16 進 2 桁) か \\ です"_s};
+    return {line.codes, {}};
+}
+
+} // namespace
+
+LcdPreviewWindow::LcdPreviewWindow(const FontTable &font, QWidget *parent)
+    : QWidget(parent, Qt::Window), mFont(font),
+      mSettings(std::make_unique<QSettings>(u"Kelvane"_s, u"kelvane"_s))
+{
+    setWindowTitle(u"LCD プレビュー"_s);
+    pictureLabel = new QLabel(this);
+    pictureLabel->setAlignment(Qt::AlignCenter);
+    // A large scale on a wide display outgrows the screen; it scrolls instead.
+    auto *picture = new QScrollArea(this);
+    picture->setWidget(pictureLabel);
+    picture->setWidgetResizable(true);
+    picture->setMinimumSize(480, 160);
+    messageLine = new QLabel(this);
+    messageLine->setStyleSheet(u"color: #B00000"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(createLines());
+    layout->addWidget(createOptions());
+    layout->addWidget(picture, 1);
+    layout->addWidget(messageLine);
+    restoreSettings();
+    showLineCount();
+    for (QLineEdit *edit : lineEdits)
+        connect(edit, &QLineEdit::textChanged, this, &LcdPreviewWindow::optionsChanged);
+    connect(sizeChoice, &QComboBox::currentIndexChanged, this, &LcdPreviewWindow::optionsChanged);
+    connect(styleChoice, &QComboBox::currentIndexChanged, this, &LcdPreviewWindow::optionsChanged);
+    connect(scaleBox, &QSpinBox::valueChanged, this, &LcdPreviewWindow::optionsChanged);
+    connect(saveButton, &QPushButton::clicked, this,
+            [this] { reportErrors(this, [this] { saveClicked(); }); });
+}
+
+LcdPreviewWindow::~LcdPreviewWindow() = default;
+
+QWidget *LcdPreviewWindow::createLines()
+{
+    auto *box = new QWidget(this);
+    auto *form = new QFormLayout(box);
+    form->setContentsMargins(0, 0, 0, 0);
+    for (int row = 0; row < maxRows(); ++row) {
+        auto *edit = new QLineEdit(box);
+        edit->setPlaceholderText(u"半角の文字、\\xNN で任意のコード"_s);
+        form->addRow(u"%1 行目"_s.arg(row + 1), edit);
+        lineEdits << edit;
+    }
+    return box;
+}
+
+QWidget *LcdPreviewWindow::createOptions()
+{
+    auto *box = new QWidget(this);
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    sizeChoice = new QComboBox(box);
+    for (const LcdSize &size : commonLcdSizes())
+        sizeChoice->addItem(u"%1 桁 x %2 行"_s.arg(size.columns).arg(size.rows), lcdSizeName(size));
+    styleChoice = new QComboBox(box);
+    for (const LcdStyleChoice &style : lcdStyleChoices())
+        styleChoice->addItem(style.label, style.name);
+    scaleBox = new QSpinBox(box);
+    scaleBox->setRange(MinLcdScale, MaxLcdScale);
+    scaleBox->setSuffix(u" px/ドット"_s);
+    saveButton = new QPushButton(u"PNG で保存(&S)..."_s, box);
+    row->addWidget(new QLabel(u"表示器"_s, box));
+    row->addWidget(sizeChoice);
+    row->addWidget(new QLabel(u"色"_s, box));
+    row->addWidget(styleChoice);
+    row->addWidget(new QLabel(u"拡大"_s, box));
+    row->addWidget(scaleBox);
+    row->addStretch(1);
+    row->addWidget(saveButton);
+    return box;
+}
+
+// A value the settings hold that is no longer offered falls back to the default.
+void LcdPreviewWindow::restoreSettings()
+{
+    const QStringList lines =
+        mSettings->value(Group + u"lines"_s, QStringList{DefaultText}).toStringList();
+    for (qsizetype row = 0; row < lineEdits.size(); ++row)
+        lineEdits[row]->setText(lines.value(row));
+    const int size = sizeChoice->findData(
+        mSettings->value(Group + u"size"_s, lcdSizeName(LcdSize{})).toString());
+    sizeChoice->setCurrentIndex(size >= 0 ? size : sizeChoice->findData(lcdSizeName(LcdSize{})));
+    const int style = styleChoice->findData(mSettings->value(Group + u"style"_s).toString());
+    styleChoice->setCurrentIndex(std::max(style, 0));
+    scaleBox->setValue(mSettings->value(Group + u"scale"_s, DefaultLcdScale).toInt());
+}
+
+void LcdPreviewWindow::storeSettings()
+{
+    QStringList lines;
+    for (const QLineEdit *edit : lineEdits)
+        lines << edit->text();
+    mSettings->setValue(Group + u"lines"_s, lines);
+    mSettings->setValue(Group + u"size"_s, lcdSizeName(lcdSize()));
+    mSettings->setValue(Group + u"style"_s, styleName());
+    mSettings->setValue(Group + u"scale"_s, scale());
+}
+
+void LcdPreviewWindow::optionsChanged()
+{
+    showLineCount();
+    storeSettings();
+    redraw();
+}
+
+// Lines beyond the display keep their text for a larger size.
+void LcdPreviewWindow::showLineCount()
+{
+    const int rows = lcdSize().rows;
+    for (qsizetype row = 0; row < lineEdits.size(); ++row)
+        lineEdits[row]->setEnabled(row < rows);
+}
+
+LcdSize LcdPreviewWindow::lcdSize() const
+{
+    return parseLcdSize(sizeChoice->currentData().toString()).value_or(LcdSize{});
+}
+
+QString LcdPreviewWindow::styleName() const
+{
+    return styleChoice->currentData().toString();
+}
+
+int LcdPreviewWindow::scale() const
+{
+    return scaleBox->value();
+}
+
+QList<QByteArray> LcdPreviewWindow::screen(QString *problem) const
+{
+    const LcdSize size = lcdSize();
+    QList<QByteArray> lines;
+    for (int row = 0; row < size.rows; ++row) {
+        const LineCodes line = typedLine(lineEdits[row]->text());
+        if (!line.problem.isEmpty()) {
+            if (problem)
+                *problem = u"%1 行目: %2"_s.arg(row + 1).arg(line.problem);
+            return {};
+        }
+        lines << line.codes;
+    }
+    return screenLines(lines, size);
+}
+
+// On an error the last good picture stays, and the message line says which line is wrong.
+void LcdPreviewWindow::redraw()
+{
+    mStale = !isVisible();
+    if (mStale)
+        return;
+    QString problem;
+    const QList<QByteArray> codes = screen(&problem);
+    messageLine->setText(problem);
+    saveButton->setEnabled(problem.isEmpty());
+    if (!problem.isEmpty())
+        return;
+    mImage = drawLcd(mFont, codes, LcdGeometry{lcdSize(), scale()}, *lcdStyleNamed(styleName()));
+    pictureLabel->setPixmap(QPixmap::fromImage(mImage));
+}
+
+void LcdPreviewWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (mStale)
+        redraw();
+}
+
+void LcdPreviewWindow::savePng(const QString &path) const
+{
+    const QByteArray bytes = lcdPng(mImage);
+    if (bytes.isEmpty())
+        throw FileError(path, u"PNG を作れませんでした"_s);
+    writeFileSafely(path, bytes);
+}
+
+QFileDialog *LcdPreviewWindow::saveDialog()
+{
+    if (mSaveDialog)
+        return mSaveDialog;
+    mSaveDialog = new QFileDialog(this, u"PNG で保存"_s);
+    mSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
+    mSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+    mSaveDialog->setNameFilters({u"PNG 画像 (*.png)"_s});
+    mSaveDialog->setDefaultSuffix(u"png"_s);
+    return mSaveDialog;
+}
+
+void LcdPreviewWindow::saveClicked()
+{
+    if (saveDialog()->exec() == QDialog::Accepted)
+        savePng(saveDialog()->selectedFiles().value(0));
+}
+
+} // namespace kelvane

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "export/lcdscreen.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSettings;
+class QSpinBox;
+
+namespace kelvane {
+
+class FontTable;
+
+// "LCD プレビュー": the typed lines on a character display, drawn with the editor's font as
+// kelvane-cli preview draws them. Its text, size, colours and scale are kept between runs.
+class LcdPreviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    LcdPreviewWindow(const FontTable &font, QWidget *parent);
+    ~LcdPreviewWindow() override;
+
+    // The picture shown, as drawn at the last redraw.
+    const QImage &image() const { return mImage; }
+    // The display's codes, as the lines give them; empty, with the problem told, while a line
+    // is wrong.
+    QList<QByteArray> screen(QString *problem = nullptr) const;
+    LcdSize lcdSize() const;
+    QString styleName() const;
+    int scale() const;
+
+    // The picture as a PNG file. Throws FileError.
+    void savePng(const QString &path) const;
+    // Made at the first save; kept for the next.
+    QFileDialog *saveDialog();
+
+    QList<QLineEdit *> lineEdits;
+    QComboBox *sizeChoice = nullptr;
+    QComboBox *styleChoice = nullptr;
+    QSpinBox *scaleBox = nullptr;
+    QLabel *pictureLabel = nullptr;
+    QLabel *messageLine = nullptr;
+    QPushButton *saveButton = nullptr;
+
+public slots:
+    // Draws the display again; while the window is hidden, at its next show.
+    void redraw();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QWidget *createOptions();
+    QWidget *createLines();
+    void restoreSettings();
+    void optionsChanged();
+    void storeSettings();
+    void showLineCount();
+    void saveClicked();
+
+    const FontTable &mFont;
+    std::unique_ptr<QSettings> mSettings;
+    QFileDialog *mSaveDialog = nullptr;
+    QImage mImage;
+    bool mStale = true;
+};
+
+} // namespace kelvane
