@@ -1,8 +1,14 @@
 // identify on a 2 KiB table (the reference font as a character-LCD table: rows, first bit 4,
-// 8 bytes a glyph) and on 2 KiB of noise, where nothing is plausible; and the table decoder.
+// 8 bytes a glyph) and on 2 KiB of noise, where nothing is plausible; the table decoder; and
+// the source reader on a 256-glyph C table (export-raw --as c).
+// identify as a whole process, on a table of each shape (the reference font, written as
+// projects ship their tables), each under 0.3 s:
+//   cd bench/data/tables && hyperfine -N -i 'kelvane-cli identify dict.py'
+//       'kelvane-cli identify lookup.js' 'kelvane-cli identify match.rs' ... (every file)
 #include "export/rawdump.h"
 #include "export/referencefont.h"
 #include "export/tableidentify.h"
+#include "export/tabletext.h"
 
 #include <QRandomGenerator>
 
@@ -53,8 +59,20 @@ void BM_DecodeTable(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * table.size());
 }
 
+// The numbers of a 256-glyph C table, as import-raw and identify read them.
+void BM_ReadCTable(benchmark::State &state)
+{
+    PlainFont font;
+    setFontDots(font.table(), referenceFont());
+    const QByteArray text = encodeTableText(font.table(), TableLayout{}, TableForm::C, "font");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tableNumbers(text));
+    state.SetBytesProcessed(state.iterations() * text.size());
+}
+
 } // namespace
 
+BENCHMARK(BM_ReadCTable);
 BENCHMARK(BM_IdentifyTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_IdentifyNoise)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeTable);

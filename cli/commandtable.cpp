@@ -60,6 +60,8 @@ const QList<OptionEntry> RawOptions{
 const QList<OptionEntry> ImportOptions{
     {"into", "BASE.SUG", "codes outside the table keep this font's glyphs (default unlit)"},
     tableOptionEntry(TableOption::Array),
+    tableOptionEntry(TableOption::Codes),
+    tableOptionEntry(TableOption::Charset),
 };
 
 const QList<OptionEntry> ExportOptions{

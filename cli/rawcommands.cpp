@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/streams.h"
+#include "export/codepage.h"
 #include "export/referencefont.h"
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
@@ -126,13 +127,15 @@ QString shellWord(const QString &word)
     return word;
 }
 
-QByteArray candidateText(int rank, const TableCandidate &candidate, const QString &input,
-                         const QString &array)
+QByteArray candidateText(int rank, const FileCandidate &found, const QString &input)
 {
-    QString line = u"kelvane-cli import-raw "_s + layoutArguments(candidate.layout);
-    if (!array.isEmpty())
-        line += u" --array "_s + shellWord(array);
-    line += u' ' + shellWord(input) + u" OUTPUT.SUG"_s;
+    const TableCandidate &candidate = found.candidate;
+    QString line = u"kelvane-cli import-raw"_s;
+    for (const QString &word : candidateArguments(found))
+        line += u' ' + shellWord(word);
+    // "-x.bin" is a file, not an option, once it starts with "./".
+    const bool dash = input.startsWith(u'-') && input != u"-"_s;
+    line += u' ' + shellWord(dash ? u"./"_s + input : input) + u" OUTPUT.SUG"_s;
     QByteArray text = QByteArray::number(rank) + ". score " +
                       QByteArray::number(candidate.score, 'f', 2) + "\n   " + line.toUtf8() +
                       "\n   A     g     0\n";
@@ -206,10 +209,17 @@ int runImportRaw(const Invocation &invocation)
     const QString input = invocation.arg(0);
     const FontDots base =
         invocation.isSet(u"into"_s) ? loadFontDots(invocation.value(u"into"_s)) : FontDots{};
-    const TableNumbersReading numbers =
-        tableNumbers(readInput(input), invocation.value(u"array"_s));
+    const TableSource source{invocation.value(u"array"_s), invocation.value(u"codes"_s),
+                             invocation.value(u"charset"_s, u"latin1"_s)};
+    if (!codePageNamed(source.charset))
+        throw UsageError{u"--charset takes one of %1, not '%2'"_s.arg(codePageNames().join(u", "_s),
+                                                                      source.charset)};
+    const TableNumbersReading numbers = tableNumbers(readInput(input), source);
     warnArrayIgnored(invocation, numbers, input);
-    const FontReading reading = decodeTableNumbers(numbers, layout, base);
+    QStringList notes;
+    const FontReading reading = decodeTableNumbers(numbers, layout, base, source.charset, &notes);
+    for (const QString &note : notes)
+        printMessage(inputName(input) + u": "_s + note);
     saveFont(invocation.arg(1), readingDots(reading, input));
     return ExitOk;
 }
@@ -235,7 +245,6 @@ int runExportRaw(const Invocation &invocation)
 int runIdentify(const Invocation &invocation)
 {
     const QString input = invocation.arg(0);
-    const QString array = invocation.value(u"array"_s);
     const QByteArray bytes = readInput(input);
     if (isPsf(bytes)) {
         if (invocation.isSet(u"array"_s))
@@ -244,19 +253,24 @@ int runIdentify(const Invocation &invocation)
         writeStdout(consoleFontText(input, bytes));
         return ExitOk;
     }
-    const TableNumbersReading reading = tableNumbers(bytes, array);
-    if (!reading.numbers)
-        throw FileError(inputName(input), reading.error.message());
-    warnArrayIgnored(invocation, reading, input);
-    const QList<TableCandidate> found = identifyTable(reading.numbers->values, referenceFont());
-    if (found.isEmpty() || found.first().score < PlausibleScore) {
-        writeStdout(inputName(input).toUtf8() +
-                    ": no layout gives glyphs that look like a 5 x 7 font\n");
-        return ExitFileError;
+    const bool sourceText = looksLikeSourceText(bytes);
+    if (invocation.isSet(u"array"_s) && !sourceText)
+        printMessage(u"warning: --array names an array of source text; %1 is read as a binary "
+                     u"table, so it was ignored"_s.arg(inputName(input)));
+    QList<FileCandidate> found;
+    try {
+        found = identifyFile(bytes, referenceFont(),
+                             sourceText ? invocation.value(u"array"_s) : QString());
+    } catch (const FormatError &error) {
+        throw FileError(inputName(input), error.message());
     }
+    if (found.isEmpty() || found.first().candidate.score < PlausibleScore)
+        throw FileError(inputName(input),
+                        u"nothing plausible: no table and layout gives glyphs that look like a "
+                        "5 x 7 font"_s);
     QByteArray text;
     for (qsizetype i = 0; i < found.size(); ++i)
-        text += candidateText(int(i + 1), found[i], input, array);
+        text += candidateText(int(i + 1), found[i], input);
     writeStdout(text);
     return ExitOk;
 }

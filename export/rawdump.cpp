@@ -82,22 +82,28 @@ QString rangeProblem(const TableLayout &layout)
 class Places
 {
 public:
-    Places(qsizetype size, const QList<qsizetype> *lines) : mSize(size), mLines(lines) {}
+    Places(qsizetype size, const LineMap *lines) : mSize(size), mLines(lines) {}
 
     [[nodiscard]] FormatError error(qsizetype index, const QString &reason) const
     {
         if (!mLines)
             return offsetError(index, reason);
-        if (mLines->isEmpty())
-            return lineError(1, reason);
-        return lineError(mLines->at(qBound<qsizetype>(0, index, mLines->size() - 1)), reason);
+        return lineError(mLines->lineOf(qBound<qsizetype>(0, index, mSize - 1)), reason);
+    }
+    // Whether the first count numbers from start stand on lines of their own, as a header's
+    // do; unknown for binary.
+    std::optional<bool> endsLine(qsizetype start, qsizetype count) const
+    {
+        if (!mLines || start + count >= mSize)
+            return std::nullopt;
+        return mLines->lineOf(start + count - 1) != mLines->lineOf(start + count);
     }
     QString unit() const { return mLines ? QStringLiteral("numbers") : QStringLiteral("bytes"); }
     qsizetype size() const { return mSize; }
 
 private:
     qsizetype mSize;
-    const QList<qsizetype> *mLines;
+    const LineMap *mLines;
 };
 
 // Exactly 256 records: the length must fit, or the message says what would.
@@ -125,6 +131,40 @@ TableSpan wholeFontSpan(const TableLayout &layout, const Places &places)
                            .arg(expected)
                            .arg(records)
                            .arg(data % layout.bytesPerGlyph));
+}
+
+// Numbers that fill no record: before the first record (a header: --skip) or after the last
+// (--count). Source text tells by its lines; a binary table is given both.
+FormatError leftOver(const TableLayout &layout, const Places &places, qsizetype records,
+                     qsizetype left)
+{
+    const int firstCode = layout.firstCode.value_or(0);
+    const std::optional<bool> header = places.endsLine(layout.skip, left);
+    const QString before = QStringLiteral("%1 %2 stand before the first record: give --skip %3 "
+                                          "for that header")
+                               .arg(left)
+                               .arg(places.unit())
+                               .arg(layout.skip + left);
+    const QString after = QStringLiteral("%1 %2 are left after the last record (code %3): give "
+                                         "--count %4 to ignore them")
+                              .arg(left)
+                              .arg(places.unit())
+                              .arg(codeName(firstCode + int(records) - 1))
+                              .arg(records);
+    if (header == true)
+        return places.error(layout.skip, before + QStringLiteral("; check --bytes"));
+    if (header == false)
+        return places.error(layout.skip + records * layout.bytesPerGlyph,
+                            after + QStringLiteral("; check --bytes and --skip"));
+    return places.error(layout.skip + records * layout.bytesPerGlyph,
+                        QStringLiteral("%1 %2 fill no record of %3: if they stand before the "
+                                       "first record, give --skip %4; if after the last, "
+                                       "--count %5; check --bytes")
+                            .arg(left)
+                            .arg(places.unit())
+                            .arg(layout.bytesPerGlyph)
+                            .arg(layout.skip + left)
+                            .arg(records));
 }
 
 TableSpan partialSpan(const TableLayout &layout, const Places &places)
@@ -157,13 +197,7 @@ TableSpan partialSpan(const TableLayout &layout, const Places &places)
                                .arg(GlyphCount - firstCode)
                                .arg(codeName(firstCode)));
     if (data % layout.bytesPerGlyph != 0)
-        throw places.error(layout.skip + records * layout.bytesPerGlyph,
-                           QStringLiteral("%1 %2 are left after the last record (code %3): give "
-                                          "--count %4 to ignore them; check --bytes and --skip")
-                               .arg(data % layout.bytesPerGlyph)
-                               .arg(places.unit())
-                               .arg(codeName(firstCode + int(records) - 1))
-                               .arg(records));
+        throw leftOver(layout, places, records, data % layout.bytesPerGlyph);
     return {firstCode, int(records)};
 }
 
@@ -296,9 +330,9 @@ QString layoutProblem(const TableLayout &layout)
 }
 
 FontReading decodeTable(QByteArrayView bytes, const TableLayout &layout, const FontDots &base,
-                        const QList<qsizetype> *lineOfNumber)
+                        const LineMap *lines)
 {
-    const Places places(bytes.size(), lineOfNumber);
+    const Places places(bytes.size(), lines);
     return readCatching([&] { return readTable(bytes, layout, base, places); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/sourcetree.h"
 #include "model/fontreading.h"
 
 #include <QByteArray>
@@ -71,11 +72,10 @@ struct ByteDots
 [[nodiscard]] ByteDots recordByteDots(const TableLayout &layout, int index, quint8 value);
 
 // The table's glyphs over the base font's: codes outside the table keep the base's dots.
-// lineOfNumber, when given, holds the line of each number of a source text table, so that
-// errors name lines instead of offsets. Every error says which option would fix it.
+// lines, when given, holds the line of each number of a source text table, so that errors name
+// lines instead of offsets. Every error says which option would fix it.
 [[nodiscard]] FontReading decodeTable(QByteArrayView bytes, const TableLayout &layout,
-                                      const FontDots &base,
-                                      const QList<qsizetype> *lineOfNumber = nullptr);
+                                      const FontDots &base, const LineMap *lines = nullptr);
 
 // The lit bits of the records a decode read that gave no dot (cropped, or stray bits above the
 // first bit): what import with crop set drops. decoded is decodeTable's result for bytes.

@@ -1,5 +1,7 @@
 #include "export/tableidentify.h"
 
+#include "export/codepage.h"
+#include "export/sourcetree.h"
 #include "export/tableoptions.h"
 #include "model/packing.h"
 #include "model/textform.h"
@@ -12,7 +14,6 @@ namespace kelvane {
 
 namespace {
 
-constexpr int MaxSkip = 16;
 constexpr std::array<int, 3> FirstCodes = {0, 0x10, 0x20};
 constexpr std::array<int, 5> RowFirstBits = {4, 0, 7, 6, 5};
 constexpr std::array<int, 3> ColumnFirstBits = {0, 7, 6};
@@ -104,23 +105,30 @@ QByteArrayView recordOf(QByteArrayView bytes, const TableLayout &layout, int cod
     return bytes.sliced(start, layout.bytesPerGlyph);
 }
 
-// Mean similarity over the reference's codes; a code the table lacks counts 0, and dots
-// outside the window (padding that is not blank, a wrong first bit) cost a little each.
+// Mean similarity over the reference's codes the table holds, a blank record counting as
+// none; a table of fewer than LeastGlyphs of them is counted as that many, so that a few glyphs
+// that happen to match make no font. Dots outside the window (padding that is not blank, a
+// wrong first bit) cost a little each.
 double scoreOf(QByteArrayView bytes, const TableLayout &layout, const Reference &ref)
 {
+    constexpr int LeastGlyphs = 16;
     double sum = 0;
     int outsideCount = 0;
+    int held = 0;
     for (qsizetype i = 0; i < ref.codes.size(); ++i) {
         const QByteArrayView record = recordOf(bytes, layout, ref.codes[i]);
-        if (record.isEmpty())
+        if (record.isEmpty() ||
+            std::all_of(record.begin(), record.end(), [](char byte) { return byte == 0; }))
             continue;
+        ++held;
         bool outside = false;
         const DotBits dots = candidateDots(record, layout, outside);
         outsideCount += outside;
         if (dots != 0)
             sum += similarity(dots, ref.shifts[i]);
     }
-    return (sum - 0.5 * outsideCount) / double(ref.codes.size());
+    const int counted = qMax(held, qMin<int>(LeastGlyphs, int(ref.codes.size())));
+    return (sum - 0.5 * outsideCount) / double(counted);
 }
 
 // Simpler layouts win ties: the common first bits, no header, first code 0, top row 0, and
@@ -134,17 +142,20 @@ double simplicity(const TableLayout &layout, qsizetype size)
            0.002 * (!commonBit + leftOver);
 }
 
-QList<TableLayout> allLayouts(qsizetype size)
+QList<TableLayout> allLayouts(qsizetype size, const IdentifyScope &scope)
 {
     QList<TableLayout> layouts;
+    const QList<int> firstCodes =
+        scope.placed ? QList<int>{0} : QList<int>(FirstCodes.begin(), FirstCodes.end());
     for (RawLayout kind : {RawLayout::Rows, RawLayout::Columns}) {
         const bool rows = kind == RawLayout::Rows;
         for (int firstBit : rows ? QList<int>(RowFirstBits.begin(), RowFirstBits.end())
                                  : QList<int>(ColumnFirstBits.begin(), ColumnFirstBits.end()))
-            for (int bytes = rows ? 7 : 5; bytes <= 16; ++bytes)
+            for (int bytes = qMax(rows ? 7 : 5, scope.minBytes); bytes <= scope.maxBytes; ++bytes)
                 for (int topRow = 0; topRow <= 1; ++topRow)
-                    for (int skip = 0; skip <= MaxSkip && skip + bytes <= size; ++skip)
-                        for (int firstCode : FirstCodes) {
+                    for (int skip = scope.minSkip; skip <= scope.maxSkip && skip + bytes <= size;
+                         ++skip)
+                        for (int firstCode : firstCodes) {
                             TableLayout layout;
                             layout.layout = kind;
                             layout.firstBit = firstBit;
@@ -182,18 +193,22 @@ TableLayout importLayout(QByteArrayView bytes, TableLayout layout, FontDots &dot
 
 } // namespace
 
-QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &reference, int keep)
+QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &reference, int keep,
+                                    const IdentifyScope &scope)
 {
     const Reference probe = referenceOf(reference, {ProbeCodes.begin(), ProbeCodes.end()});
+    QList<std::pair<double, TableLayout>> probed;
+    for (const TableLayout &layout : allLayouts(bytes.size(), scope))
+        probed.append({scoreOf(bytes, layout, probe) + simplicity(layout, bytes.size()), layout});
+    const qsizetype survivors = qMin<qsizetype>(probed.size(), Survivors);
+    std::partial_sort(probed.begin(), probed.begin() + survivors, probed.end(),
+                      [](const auto &a, const auto &b) { return a.first > b.first; });
     QList<TableCandidate> ranked;
-    for (const TableLayout &layout : allLayouts(bytes.size()))
-        ranked.append(
-            {layout, scoreOf(bytes, layout, probe) + simplicity(layout, bytes.size()), {}});
+    for (qsizetype i = 0; i < survivors; ++i)
+        ranked.append({probed[i].second, probed[i].first, {}});
     const auto better = [](const TableCandidate &a, const TableCandidate &b) {
         return a.score > b.score;
     };
-    std::sort(ranked.begin(), ranked.end(), better);
-    ranked.resize(qMin<qsizetype>(ranked.size(), Survivors));
     const Reference full = referenceOf(reference, alphanumerics());
     for (TableCandidate &candidate : ranked)
         candidate.score =
@@ -208,6 +223,206 @@ QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &refere
     std::stable_sort(ranked.begin(), ranked.end(), better);
     ranked.resize(qMin<qsizetype>(ranked.size(), keep));
     return ranked;
+}
+
+namespace {
+
+constexpr int MaxRecord = 16;
+constexpr int MaxIdentified = 16;
+constexpr int LeastRecord = 5;
+
+// The table as records of size numbers: the header, then each record padded with zeros.
+QByteArray paddedBytes(const SourceTable &table, int size)
+{
+    QByteArray bytes = table.values.first(table.header);
+    qsizetype from = table.header;
+    for (qsizetype length : table.recordSizes) {
+        bytes += table.values.sliced(from, length) + QByteArray(size - length, '\0');
+        from += length;
+    }
+    return bytes;
+}
+
+int longestRecord(const SourceTable &table)
+{
+    qsizetype longest = 0;
+    for (qsizetype length : table.recordSizes)
+        longest = qMax(longest, length);
+    return int(qMax<qsizetype>(longest, LeastRecord));
+}
+
+// The 256 records of size bytes, each at the code that places it; blank where none does.
+QByteArray placedBytes(QByteArrayView records, int size,
+                       const std::array<int, GlyphCount> &recordOf)
+{
+    QByteArray bytes(qsizetype(GlyphCount) * size, '\0');
+    for (int code = 0; code < GlyphCount; ++code) {
+        const qsizetype start = qsizetype(recordOf[code]) * size;
+        if (recordOf[code] >= 0 && start + size <= records.size())
+            bytes.replace(qsizetype(code) * size, size, records.sliced(start, size).toByteArray());
+    }
+    return bytes;
+}
+
+int placedCount(const std::array<int, GlyphCount> &recordOf)
+{
+    return int(std::count_if(recordOf.begin(), recordOf.end(), [](int r) { return r >= 0; }));
+}
+
+// The character set that places the most keys, latin1 when it places them all.
+QString bestCharset(const SourceTable &table, const QList<std::optional<char32_t>> &codes,
+                    std::array<int, GlyphCount> &recordOf)
+{
+    QString best;
+    int placed = -1;
+    for (const QString &charset : codePageNames()) {
+        const std::array<int, GlyphCount> found = recordOfCode(table, codes, charset, nullptr);
+        if (placedCount(found) > placed) {
+            placed = placedCount(found);
+            best = charset;
+            recordOf = found;
+        }
+    }
+    return best;
+}
+
+// Characters but no control character: a lookup list, not glyph data.
+bool isLookup(const SourceTable &table)
+{
+    if (table.characters.isEmpty())
+        return false;
+    for (const std::optional<char32_t> &c : table.characters)
+        if (!c || *c < 0x20)
+            return false;
+    return true;
+}
+
+class FileIdentifier
+{
+public:
+    FileIdentifier(const FontDots &reference, int keep) : mReference(reference), mKeep(keep) {}
+
+    void binary(QByteArrayView bytes)
+    {
+        for (const TableCandidate &candidate : identifyTable(bytes, mReference, mKeep))
+            mFound.append({candidate, {}, {}, {}});
+    }
+
+    void text(const QList<SourceTable> &tables, const SourceTable &table, const QString &array)
+    {
+        if (table.problem || isLookup(table))
+            return;
+        if (!table.keys.isEmpty())
+            return placed(table, {}, array, {});
+        const qsizetype records = table.structured() ? table.recordSizes.size() : 0;
+        if (table.structured() && longestRecord(table) <= MaxRecord) {
+            const int size = longestRecord(table);
+            add(identifyTable(paddedBytes(table, size), mReference, mKeep,
+                              {size, size, table.header, table.header, false}),
+                array, {}, {});
+        } else if (!table.structured()) {
+            add(identifyTable(table.values, mReference, mKeep), array, {}, {});
+        }
+        for (const SourceTable &list : tables)
+            if (isLookup(list) && !list.name.isEmpty() &&
+                (list.characters.size() == records ||
+                 (!table.structured() && fitsFlat(table, list.characters.size()))))
+                placed(table, list.characters, array, list.name);
+    }
+
+    QList<FileCandidate> best()
+    {
+        std::stable_sort(mFound.begin(), mFound.end(),
+                         [](const FileCandidate &a, const FileCandidate &b) {
+                             return a.candidate.score > b.candidate.score;
+                         });
+        return mFound.mid(0, mKeep);
+    }
+
+private:
+    static bool fitsFlat(const SourceTable &table, qsizetype count)
+    {
+        return count > 0 && table.values.size() % count == 0 &&
+               table.values.size() / count >= LeastRecord &&
+               table.values.size() / count <= MaxRecord;
+    }
+
+    // Records placed by keys or by a list of characters.
+    void placed(const SourceTable &table, const QList<std::optional<char32_t>> &codes,
+                const QString &array, const QString &codesName)
+    {
+        const int size =
+            table.structured() ? longestRecord(table) : int(table.values.size() / codes.size());
+        if (size > MaxRecord)
+            return;
+        const QByteArray records =
+            table.structured() ? paddedBytes(table, size).sliced(table.header) : table.values;
+        std::array<int, GlyphCount> recordOf;
+        const QString charset = bestCharset(table, codes, recordOf);
+        add(identifyTable(placedBytes(records, size, recordOf), mReference, mKeep,
+                          {size, size, 0, 0, true}),
+            array, codesName, charset);
+    }
+
+    void add(const QList<TableCandidate> &candidates, const QString &array, const QString &codes,
+             const QString &charset)
+    {
+        for (const TableCandidate &candidate : candidates)
+            mFound.append({candidate, array, codes, charset});
+    }
+
+    const FontDots &mReference;
+    int mKeep;
+    QList<FileCandidate> mFound;
+};
+
+} // namespace
+
+QList<FileCandidate> identifyFile(QByteArrayView input, const FontDots &reference,
+                                  const QString &array, int keep)
+{
+    FileIdentifier identifier(reference, keep);
+    if (!looksLikeSourceText(input)) {
+        identifier.binary(input);
+        return identifier.best();
+    }
+    const SourceTreeReading tree = readSourceTree(
+        sourceTextBytes(input), array.isEmpty() ? QStringList() : QStringList{array});
+    if (tree.error)
+        throw *tree.error;
+    if (!array.isEmpty() || tree.count < 2) {
+        const SourceTable &table = chooseTable(tree, array);
+        if (table.problem)
+            throw *table.problem;
+        identifier.text(tree.tables, table, array);
+        return identifier.best();
+    }
+    // The largest tables: a font is the bulk of its file, and each table costs a search.
+    QList<const SourceTable *> largest;
+    for (const SourceTable &table : tree.tables)
+        if (!table.name.isEmpty())
+            largest.append(&table);
+    std::stable_sort(largest.begin(), largest.end(), [](const auto *a, const auto *b) {
+        return a->values.size() > b->values.size();
+    });
+    for (const SourceTable *table : largest.mid(0, MaxIdentified))
+        identifier.text(tree.tables, *table, table->name);
+    return identifier.best();
+}
+
+QStringList candidateArguments(const FileCandidate &found)
+{
+    QStringList words = layoutArguments(found.candidate.layout).split(u' ');
+    const auto add = [&words](TableOption option, const QString &value) {
+        words << optionWord(option, Wording::CommandLine) << value;
+    };
+    if (!found.array.isEmpty())
+        add(TableOption::Array, found.array);
+    if (!found.codes.isEmpty())
+        add(TableOption::Codes, found.codes);
+    if (!found.charset.isEmpty() && found.charset != u"latin1")
+        add(TableOption::Charset, found.charset);
+    return words;
 }
 
 QString layoutArguments(const TableLayout &layout)

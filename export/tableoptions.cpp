@@ -41,7 +41,8 @@ QList<TableOptionRow> makeOptionRows()
          "drop lit dots outside the 5 x 7 cell instead of\n"
          "refusing the file"},
         {Array, "array", "NAME", "配列(&A):", 0, 0, 0,
-         "the array to read from source text that holds several"},
+         "the table to read from source text that holds several: its\n"
+         "name or an object member's dotted path (font, _jp.font)"},
         {Codes, "codes", "NAME", "コードの一覧(&O):", 0, 0, 0,
          "a list of characters or strings beside the table, one for\n"
          "each record, that gives each record's code"},

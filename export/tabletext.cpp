@@ -1,9 +1,10 @@
 #include "export/tabletext.h"
 
+#include "export/codepage.h"
 #include "export/digitforms.h"
-#include "export/sourcenumbers.h"
 #include "export/tableoptions.h"
 
+#include <QHash>
 #include <QStringList>
 
 namespace kelvane {
@@ -135,29 +136,200 @@ QByteArray encodeTableText(const FontTable &font, const TableLayout &layout, Tab
     return form == TableForm::Binary ? bytes : sourceText(bytes, layout, form, name);
 }
 
+TableNumbersReading tableNumbers(QByteArrayView input, const TableSource &source)
+{
+    TableNumbers numbers;
+    if (!looksLikeSourceText(input)) {
+        numbers.table.values = input.toByteArray();
+        return {std::move(numbers), {}};
+    }
+    try {
+        SourceTreeReading tree =
+            readSourceTree(sourceTextBytes(input), {source.array, source.codes});
+        if (tree.error)
+            throw *tree.error;
+        const SourceTable &chosen = chooseTable(tree, source.array);
+        if (chosen.problem)
+            throw *chosen.problem;
+        numbers.table = chosen;
+        numbers.text = true;
+        if (!source.codes.isEmpty()) {
+            const SourceTable &codes = chooseTable(tree, source.codes);
+            if (codes.characters.isEmpty())
+                throw lineError(codes.line, QStringLiteral("'%1' is no list of characters "
+                                                           "(--codes)")
+                                                .arg(source.codes));
+            numbers.codes = codes.characters;
+        }
+        return {std::move(numbers), {}};
+    } catch (const FormatError &error) {
+        return {std::nullopt, error};
+    }
+}
+
 TableNumbersReading tableNumbers(QByteArrayView input, const QString &arrayName)
 {
-    if (!looksLikeSourceText(input))
-        return {TableNumbers{input.toByteArray(), {}, false}, {}};
-    ArrayReading reading = readSourceArray(input, arrayName);
-    if (!reading.array)
-        return {std::nullopt, reading.error};
-    return {TableNumbers{reading.array->values, reading.array->lines, true}, {}};
+    return tableNumbers(input, TableSource{arrayName, {}, QStringLiteral("latin1")});
+}
+
+FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout, const FontDots &base,
+                             const TableSource &source, QStringList *notes)
+{
+    return decodeTableNumbers(tableNumbers(input, source), layout, base, source.charset, notes);
 }
 
 FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout, const FontDots &base,
                              const QString &arrayName)
 {
-    return decodeTableNumbers(tableNumbers(input, arrayName), layout, base);
+    return decodeTableInput(input, layout, base,
+                            TableSource{arrayName, {}, QStringLiteral("latin1")});
+}
+
+namespace {
+
+// Each record padded with zeros to the record size: the rows or columns a short record leaves
+// out are unlit. A longer record is refused.
+SourceTable paddedRecords(const SourceTable &table, const TableLayout &layout)
+{
+    SourceTable padded;
+    padded.values = table.values.first(table.header);
+    padded.lines.append(table.lines, 0);
+    qsizetype from = table.header;
+    for (qsizetype i = 0; i < table.recordSizes.size(); ++i) {
+        const qsizetype size = table.recordSizes[i];
+        if (size > layout.bytesPerGlyph)
+            throw lineError(table.recordLines[i],
+                            QStringLiteral("record %1 holds %2 numbers, more than --bytes %3")
+                                .arg(i + 1)
+                                .arg(size)
+                                .arg(layout.bytesPerGlyph));
+        padded.lines.add(padded.values.size(), table.recordLines[i]);
+        padded.values += table.values.sliced(from, size);
+        padded.values += QByteArray(layout.bytesPerGlyph - size, '\0');
+        from += size;
+    }
+    return padded;
+}
+
+QString characterText(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+qsizetype recordCount(const SourceTable &table, const TableLayout &layout)
+{
+    if (table.structured())
+        return table.recordSizes.size();
+    return qMax<qsizetype>(0, table.values.size() - layout.skip) / layout.bytesPerGlyph;
+}
+
+// Each record alone at its code, over base.
+FontDots placedRecords(const SourceTable &flat, const TableLayout &layout, const FontDots &base,
+                       const std::array<int, GlyphCount> &recordOf)
+{
+    FontDots dots = base;
+    TableLayout one = layout;
+    one.skip = 0;
+    one.count = 1;
+    for (int code = 0; code < GlyphCount; ++code) {
+        if (recordOf[code] < 0)
+            continue;
+        const qsizetype start = layout.skip + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
+        LineMap line;
+        line.add(0, flat.lines.lineOf(start));
+        one.firstCode = code;
+        const FontReading reading =
+            decodeTable(flat.values.sliced(start, layout.bytesPerGlyph), one, dots, &line);
+        if (!reading.dots)
+            throw reading.error;
+        dots = *reading.dots;
+    }
+    return dots;
+}
+
+} // namespace
+
+std::array<int, GlyphCount> recordOfCode(const SourceTable &table,
+                                         const QList<std::optional<char32_t>> &codes,
+                                         const QString &charset, QStringList *notes)
+{
+    const std::optional<CodePage> page = codePageNamed(charset);
+    if (!page)
+        throw lineError(1, QStringLiteral("--charset takes one of %1, not '%2'")
+                               .arg(codePageNames().join(QStringLiteral(", ")), charset));
+    QHash<char32_t, int> codeOf;
+    const CodeCharacters characters = codeCharacters(*page);
+    for (int code = GlyphCount - 1; code >= 0; --code)
+        if (characters[code])
+            codeOf.insert(*characters[code], code);
+    std::array<int, GlyphCount> recordOf;
+    recordOf.fill(-1);
+    const qsizetype records = codes.isEmpty() ? table.keys.size() : codes.size();
+    for (qsizetype i = 0; i < records; ++i) {
+        RecordKey key;
+        if (codes.isEmpty())
+            key = table.keys[i];
+        else if (codes[i])
+            key = RecordKey{qint64(*codes[i]), true, false};
+        else
+            key.none = true;
+        if (key.none)
+            continue;
+        const int code = key.character ? codeOf.value(char32_t(key.value), -1)
+                         : key.value >= 0 && key.value < GlyphCount ? int(key.value)
+                                                                    : -1;
+        if (code < 0) {
+            if (notes)
+                *notes << (key.character
+                               ? QStringLiteral("U+%1 '%2' is no character of %3 (--charset): "
+                                                "its record is skipped")
+                                     .arg(QString::number(key.value, 16)
+                                              .toUpper()
+                                              .rightJustified(4, u'0'),
+                                          characterText(char32_t(key.value)), charset)
+                               : QStringLiteral("key %1 is no code 0..255: its record is skipped")
+                                     .arg(key.value));
+            continue;
+        }
+        recordOf[code] = int(i);
+    }
+    return recordOf;
 }
 
 FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLayout &layout,
-                               const FontDots &base)
+                               const FontDots &base, const QString &charset, QStringList *notes)
 {
     if (!reading.numbers)
         return {std::nullopt, reading.error};
     const TableNumbers &numbers = *reading.numbers;
-    return decodeTable(numbers.values, layout, base, numbers.text ? &numbers.lines : nullptr);
+    const SourceTable &table = numbers.table;
+    const LineMap *lines = numbers.text ? &table.lines : nullptr;
+    return readCatching([&] {
+        if (const QString problem = layoutProblem(layout); !problem.isEmpty())
+            throw numbers.text ? lineError(1, problem) : offsetError(0, problem);
+        const SourceTable padded =
+            table.structured() ? paddedRecords(table, layout) : SourceTable{};
+        const SourceTable &flat = table.structured() ? padded : table;
+        const TableLayout &used = layout;
+        if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
+            FontReading read = decodeTable(flat.values, used, base, lines ? &flat.lines : nullptr);
+            if (!read.dots)
+                throw numbers.text
+                    ? read.error
+                    : FormatError{read.error.where,
+                                  read.error.reason + QStringLiteral(" (the file is read as a "
+                                                                     "binary table: it is not "
+                                                                     "text)")};
+            return *read.dots;
+        }
+        const qsizetype records = recordCount(table, used);
+        if (!numbers.codes.isEmpty() && numbers.codes.size() != records)
+            throw lineError(table.line, QStringLiteral("the --codes list holds %1 characters, "
+                                                       "the table %2 records")
+                                            .arg(numbers.codes.size())
+                                            .arg(records));
+        return placedRecords(flat, used, base, recordOfCode(table, numbers.codes, charset, notes));
+    });
 }
 
 bool isIdentifier(QStringView name)

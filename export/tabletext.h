@@ -1,10 +1,14 @@
 #pragma once
 
 #include "export/rawdump.h"
+#include "export/sourcetree.h"
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
+
+#include <array>
 
 #include <optional>
 
@@ -32,27 +36,51 @@ enum class TableForm
 [[nodiscard]] QByteArray encodeTableText(const FontTable &font, const TableLayout &layout,
                                          TableForm form, const QString &name);
 
-// The numbers of a table: the bytes themselves, or those of the array in source text (the one
-// named arrayName, or the only one).
+// Which table of a file to read and how its keys give codes: the table named array (or the
+// only one), the code of each record from the characters of the list named codes, character
+// keys through charset ("latin1", "cp437", "jisx0201", "cp932-single").
+struct TableSource
+{
+    QString array;
+    QString codes;
+    QString charset = QStringLiteral("latin1");
+};
+
+// The numbers of a table: the bytes themselves, or a table of source text with its records
+// and keys.
 struct TableNumbers
 {
-    QByteArray values;
-    QList<qsizetype> lines; // the line of each number; empty for a binary table
+    SourceTable table; // values only, for a binary table
     bool text = false;
+    // For --codes: the characters that give each record's code.
+    QList<std::optional<char32_t>> codes;
 };
 struct TableNumbersReading
 {
     std::optional<TableNumbers> numbers;
     FormatError error;
 };
+[[nodiscard]] TableNumbersReading tableNumbers(QByteArrayView input, const TableSource &source);
 [[nodiscard]] TableNumbersReading tableNumbers(QByteArrayView input, const QString &arrayName = {});
 
-// A table in either form over base: what import-raw reads.
+// A table in either form over base: what import-raw reads. Keys the character set lacks are
+// skipped, each named in notes.
+[[nodiscard]] FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout,
+                                           const FontDots &base, const TableSource &source,
+                                           QStringList *notes = nullptr);
 [[nodiscard]] FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout,
                                            const FontDots &base, const QString &arrayName = {});
 // The same from numbers already read, for a caller that decodes them in several layouts.
 [[nodiscard]] FontReading decodeTableNumbers(const TableNumbersReading &reading,
-                                             const TableLayout &layout, const FontDots &base);
+                                             const TableLayout &layout, const FontDots &base,
+                                             const QString &charset = QStringLiteral("latin1"),
+                                             QStringList *notes = nullptr);
+
+// The record of each code for a table whose keys (or codes list) place its records; -1 where
+// no record has that code. Keys the character set lacks go to notes.
+[[nodiscard]] std::array<int, GlyphCount> recordOfCode(const SourceTable &table,
+                                                       const QList<std::optional<char32_t>> &codes,
+                                                       const QString &charset, QStringList *notes);
 
 // A C identifier: a letter or '_', then letters, digits and '_'.
 [[nodiscard]] bool isIdentifier(QStringView name);

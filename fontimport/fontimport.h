@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontimport/codepage.h"
+#include "export/codepage.h"
 #include "model/fileerror.h"
 #include "model/fontreading.h"
 

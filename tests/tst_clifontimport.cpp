@@ -3,6 +3,7 @@
 #include "model/sugfile.h"
 #include "tests/support/clirun.h"
 #include "tests/support/consolefonts.h"
+#include "tests/support/damagedfont.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,25 +19,6 @@ namespace {
 
 const QByteArray Kept("an earlier font");
 const QString Fixed5x7 = u"/usr/share/fonts/X11/misc/5x7-ISO8859-1.pcf.gz"_s;
-
-// DejaVu Sans Mono with head.unitsPerEm changed from 2048 to 16: every outline reaches 128 ems.
-QByteArray damagedDejaVu()
-{
-    QByteArray font = fileBytes(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s);
-    const auto be = [&font](qsizetype at, int bytes) {
-        quint32 value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value = value << 8 | quint8(font.at(at + i));
-        return value;
-    };
-    for (quint32 table = 0; table < be(4, 2); ++table)
-        if (font.mid(12 + 16 * table, 4) == "head") {
-            const qsizetype head = be(12 + 16 * table + 8, 4);
-            font[head + 18] = 0;
-            font[head + 19] = 16;
-        }
-    return font;
-}
 
 // A 7-pixel strike whose font names no family.
 const QByteArray NamelessBdf =
@@ -170,7 +152,9 @@ private slots:
             << QStringList{"import-font", ":charset=", out} << QByteArray() << 1
             << u":charset=: no such file, and the fontconfig pattern names no family"_s;
         QTest::newRow("units per em damaged")
-            << QStringList{"import-font", "--size", "32", in, out} << damagedDejaVu() << 1
+            << QStringList{"import-font", "--size", "32", in, out}
+            << withUnitsPerEm16(fileBytes(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s))
+            << 1
             << in + ": a glyph's outline reaches far beyond its em at 32 px (the font's units "
                     "per em are damaged?)";
         QTest::newRow("baseline outside the cell")

@@ -149,7 +149,8 @@ private slots:
         QTest::newRow("import-raw, wrong length")
             << QStringList{"import-raw", "--bytes", "7", in, out} << QByteArray(2048, 0) << 1
             << in + ": offset 1792: 256 bytes are left after the 256th record of 7 bytes: give "
-                    "--skip for a header before the table, or --count 256 to ignore what follows";
+                    "--skip for a header before the table, or --count 256 to ignore what follows "
+                    "(the file is read as a binary table: it is not text)";
         QTest::newRow("import, a bad line")
             << QStringList{"import", in, out} << QByteArray("; LSB\r\n\tdb\t00011111B,0001B\r\n")
             << 1 << in + ": line 2: expected ','";
@@ -169,8 +170,8 @@ private slots:
             << "--preset takes one of lcd, lcd-bit0, lcd-bit7, glcd, not 'hd'";
         QTest::newRow("import-raw, several arrays")
             << QStringList{"import-raw", "--first-code", "0x20", in, out}
-            << QByteArray("int a[] = {1};\nint b[] = {2};\n") << 1
-            << in + ": line 1: the text holds 2 arrays: a, b; give --array NAME";
+            << QByteArray("int a[] = {1, 2, 3, 4, 5};\nint b[] = {6, 7, 8, 9, 10};\n") << 1
+            << in + ": line 1: the text holds 2 tables: a (line 1), b (line 2); give --array NAME";
         QTest::newRow("crop on export") << QStringList{"export-bdf", "--crop", in, out}
                                         << QByteArray() << 2 << "unknown option '--crop'";
     }

@@ -1,10 +1,11 @@
 #include "export/bdffont.h"
-#include "fontimport/codepage.h"
+#include "export/codepage.h"
 #include "fontimport/fontimport.h"
 #include "model/fileerror.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
 #include "tests/support/consolefonts.h"
+#include "tests/support/damagedfont.h"
 
 #include <QDir>
 #include <QFile>
@@ -164,26 +165,6 @@ FontImportResult importWith(const QString &font, CodePage codePage)
     FontImportOptions options;
     options.codePage = codePage;
     return importFont(font, options);
-}
-
-// DejaVu Sans Mono with head.unitsPerEm changed from 2048 to 16, as FreeType still accepts:
-// every outline then reaches 128 ems.
-QByteArray withUnitsPerEm16(QByteArray font)
-{
-    const auto be = [&font](qsizetype at, int bytes) {
-        quint32 value = 0;
-        for (int i = 0; i < bytes; ++i)
-            value = value << 8 | quint8(font.at(at + i));
-        return value;
-    };
-    for (quint32 table = 0; table < be(4, 2); ++table)
-        if (font.mid(12 + 16 * table, 4) == "head") {
-            const qsizetype head = be(12 + 16 * table + 8, 4);
-            font[head + 18] = 0;
-            font[head + 19] = 16;
-            return font;
-        }
-    return {};
 }
 
 QString importError(const QString &font, const FontImportOptions &options = {})

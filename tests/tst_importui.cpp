@@ -430,7 +430,7 @@ private slots:
             stayedOpen = dialog->isVisible();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QVERIFY2(reason.startsWith("offset "), qPrintable(reason));
+        QVERIFY2(reason.startsWith("line 1: no table in the text"), qPrintable(reason));
         QVERIFY(stayedOpen);
         QCOMPARE(window.undoStack()->count(), 0);
     }

@@ -1,6 +1,6 @@
 #include "export/rawdump.h"
 #include "export/referencefont.h"
-#include "export/sourcenumbers.h"
+#include "export/sourcetree.h"
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
 #include "export/tabletext.h"
@@ -122,6 +122,91 @@ TableLayout layoutOf(RawLayout kind, int firstBit, int bytes, int topRow)
     return layout;
 }
 
+// "0x0E, 0x11, ...": rows, leftmost dot in bit 4; or columns, top dot in bit 0, the trailing
+// blank columns left out when ragged.
+QByteArray recordText(int code, bool columns, bool ragged = false)
+{
+    Glyph glyph; // the reference font's, as the fixtures of the source shapes write it
+    glyph.setDots(referenceFont()[code]);
+    QList<quint8> bytes;
+    for (quint8 i = 0; i < (columns ? Glyph::Columns : Glyph::Rows); ++i)
+        bytes << (columns ? columnByte(glyph, i, 0) : rowByte(glyph, i, 4));
+    while (ragged && !bytes.isEmpty() && bytes.last() == 0)
+        bytes.removeLast();
+    QByteArrayList numbers;
+    for (quint8 byte : bytes)
+        numbers << "0x" + QByteArray::number(byte, 16).rightJustified(2, '0').toUpper();
+    return numbers.join(", ");
+}
+
+// 'A', '\'', '\\' as Python and Rust write a character.
+QByteArray quoted(int code)
+{
+    const char c = char(code);
+    return c == '\'' || c == '\\' ? QByteArray("'\\") + c + '\'' : QByteArray("'") + c + '\'';
+}
+
+constexpr int FirstPrintable = 0x20;
+constexpr int LastPrintable = 0x7E;
+
+QByteArray dictKeyedByCode()
+{
+    QByteArray text = "# 5 x 7 glyphs, rows, leftmost dot in bit 4\nFONT = {\n";
+    for (int code = FirstPrintable; code <= LastPrintable; ++code)
+        text += "    " + QByteArray::number(code) + ": [" + recordText(code, false) + "],\n";
+    return text + "}\n";
+}
+
+QByteArray objectWithLookup()
+{
+    QByteArray font, lookup;
+    for (int code = LastPrintable; code >= FirstPrintable; --code) { // any order: the list says
+        font += "    [" + recordText(code, true) + "],\n";
+        lookup += (code == '"' || code == '\\' ? QByteArray("\"\\") + char(code) + '"'
+                                               : QByteArray("\"") + char(code) + '"') +
+                  ", ";
+    }
+    return "export const _jp = {\n  name: 'monospace',\n  width: 5,\n  height: 7,\n  font: [\n" +
+           font + "  ],\n  lookup: [" + lookup + "],\n};\n";
+}
+
+QByteArray matchArms()
+{
+    QByteArray text = "pub fn glyph(c: char) -> [u8; 7] {\n    match c {\n";
+    for (int code = '0'; code <= 'z'; ++code)
+        text += "        " + quoted(code) + " => [" + recordText(code, false) + "],\n";
+    return text + "        _ => [0; 7],\n    }\n}\n";
+}
+
+QByteArray raggedArrays()
+{
+    QByteArray text = "// one inner array a glyph from ' ', blank columns on the right left out\n"
+                      "export const glyphs = [\n";
+    for (int code = FirstPrintable; code <= LastPrintable; ++code)
+        text += "  [" + recordText(code, true, true) + "],\n";
+    return text + "];\n";
+}
+
+QByteArray twoTables()
+{
+    QByteArray widths, font;
+    for (int code = FirstPrintable; code <= LastPrintable; ++code) {
+        widths += "5, ";
+        font += "    {" + recordText(code, true) + "},\n";
+    }
+    return "#include <stdint.h>\nstatic const uint8_t widths[95] = {" + widths +
+           "};\nstatic const uint8_t font[95][5] = {\n" + font + "};\n";
+}
+
+QByteArray headerBeforeRecords()
+{
+    QByteArray text =
+        "const unsigned char font[] = {\n    5, 7, 32, // width, height, first code\n";
+    for (int code = FirstPrintable; code <= LastPrintable; ++code)
+        text += "    " + recordText(code, false) + ",\n";
+    return text + "};\n";
+}
+
 } // namespace
 
 class TestTables : public QObject
@@ -190,7 +275,7 @@ private slots:
         QCOMPARE(artOf((*lower.dots)[0x42]), artOf(LowerG));
 
         // What crop dropped: the three dots of g's eighth row; then A's top row and C's.
-        const QByteArray numbers = tableNumbers(input).numbers->values;
+        const QByteArray numbers = tableNumbers(input).numbers->table.values;
         QCOMPARE(droppedDots(numbers, drawnLayout(true), *cropped.dots), 3);
         QCOMPARE(droppedDots(numbers, drawnLayout(true, 1), *lower.dots), 4);
     }
@@ -299,28 +384,63 @@ private slots:
         const TableLayout whole = layoutOf(RawLayout::Rows, 4, 8, 0);
         TableLayout partial = whole;
         partial.firstCode = 0x20;
+        const QString binary = " (the file is read as a binary table: it is not text)";
         QTest::newRow("240 records") << QByteArray(240 * 8, 0) << whole << ""
                                      << "offset 1920: a table of 256 glyphs of 8 bytes is 2048 "
                                         "bytes, this one holds 240 records and 0 bytes more: for "
                                         "a table of fewer codes give --first-code and --count; "
-                                        "check --bytes and --skip";
-        QTest::newRow("left over") << QByteArray(96 * 8 + 3, 0) << partial << ""
-                                   << "offset 768: 3 bytes are left after the last record (code "
-                                      "0x7F): give --count 96 to ignore them; check --bytes and "
-                                      "--skip";
-        QTest::newRow("several arrays")
-            << QByteArray("int a[] = {1};\n/* b */\nconst char b[2] = { 2, 3 };\nx = [4]\n")
+                                        "check --bytes and --skip" +
+                                            binary;
+        QTest::newRow("left over, binary")
+            << QByteArray(96 * 8 + 3, 0) << partial << ""
+            << "offset 768: 3 bytes fill no record of 8: if they stand before the first record, "
+               "give --skip 3; if after the last, --count 96; check --bytes" +
+                   binary;
+        QTest::newRow("left over at the end")
+            << QByteArray("f = [\n  0, 0, 0, 0, 0, 0, 0, 0,\n  0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3 ]\n")
             << partial << ""
-            << "line 1: the text holds 3 arrays: a, b, x; give --array NAME";
-        QTest::newRow("no such array") << QByteArray("int a[] = {1};\n") << partial << "c"
-                                       << "line 1: no array named 'c' (--array); the text holds: a";
+            << "line 3: 3 numbers are left after the last record (code 0x21): give --count 2 to "
+               "ignore them; check --bytes and --skip";
+        QTest::newRow("header before the records")
+            << QByteArray("f = [\n  5, 7, 32,\n  0, 0, 0, 0, 0, 0, 0, 0,\n"
+                          "  0, 0, 0, 0, 0, 0, 0, 0 ]\n")
+            << partial << ""
+            << "line 2: 3 numbers stand before the first record: give --skip 3 for that header; "
+               "check --bytes";
+        QTest::newRow("several tables")
+            << QByteArray("int a[] = {1, 2, 3, 4, 5};\n/* b */\nconst char b[5] = { 2, 3, 4, 5, "
+                          "6 };\nx = [4, 5, 6, 7, 8]\n")
+            << partial << ""
+            << "line 1: the text holds 3 tables: a (line 1), b (line 3), x (line 4); give --array "
+               "NAME";
+        QByteArray many;
+        for (int i = 0; i < 12; ++i)
+            many += "t" + QByteArray::number(i) + " = [1, 2, 3, 4, 5]\n";
+        QTest::newRow("many tables")
+            << many << partial << ""
+            << "line 1: the text holds 12 tables: t0 (line 1), t1 (line 2), t2 (line 3), t3 "
+               "(line 4), t4 (line 5), and 7 more; give --array NAME";
+        QTest::newRow("no such table")
+            << QByteArray("int a[] = {1, 2, 3, 4, 5};\n") << partial << "c"
+            << "line 1: no table named 'c' (--array); the text holds: a (line 1)";
+        QTest::newRow("two tables of one name")
+            << QByteArray("a = [1, 2, 3, 4, 5]\nb = [1, 2, 3, 4, 5]\na = [6, 7, 8, 9, 10]\n")
+            << partial << "a"
+            << "line 3: two tables are named 'a' (--array), on lines 1 and 3";
         QTest::newRow("number too large")
-            << QByteArray("const unsigned char f[] = {\n  1, 2,\n  0x100 };\n") << partial << ""
+            << QByteArray("const unsigned char f[] = {\n  1, 2, 3, 4,\n  0x100 };\n") << partial
+            << ""
             << "line 3: 0x100 is outside 0..255";
-        QTest::newRow("negative") << QByteArray("f = [\n  -1 ]\n") << partial << ""
-                                  << "line 2: -1 is outside 0..255";
-        QTest::newRow("character") << QByteArray("char f[] = {\n 1, 'A' };\n") << partial << ""
-                                   << "line 2: 'A' is a character, not a number: write its code";
+        QTest::newRow("negative") << QByteArray("f = [\n  1, 2, 3, 4,\n  -1 ]\n") << partial << ""
+                                  << "line 3: -1 is outside 0..255";
+        QTest::newRow("name") << QByteArray("f = [\n 1, 2, 3, 4,\n monospace ]\n") << partial << ""
+                              << "line 3: 'monospace' is not a number";
+        QTest::newRow("record too long")
+            << QByteArray("f = [\n  [0, 0, 0, 0, 0, 0, 0, 0],\n  [0, 0, 0, 0, 0, 0, 0, 0, 0] ]\n")
+            << partial << ""
+            << "line 3: record 2 holds 9 numbers, more than --bytes 8";
+        QTest::newRow("nested a million deep") << QByteArray(1000000, '[') << partial << ""
+                                               << "line 1: lists nested more than 200 deep";
         QTest::newRow("line of a bad record")
             << QByteArray("f = [\n  0, 0, 0, 0, 0, 0, 0, 0,\n  0, 0, 0, 0, 0, 0, 0, 1 ]\n")
             << partial << ""
@@ -373,7 +493,8 @@ private slots:
         const QByteArray written = encodeTableText(font.table(), layout, form, "font");
         const TableNumbersReading numbers = tableNumbers(written);
         QVERIFY(numbers.numbers);
-        const QList<TableCandidate> found = identifyTable(numbers.numbers->values, referenceDots());
+        const QList<TableCandidate> found =
+            identifyTable(numbers.numbers->table.values, referenceDots());
         QVERIFY(!found.isEmpty());
         const TableLayout &best = found.first().layout;
         QVERIFY2(found.first().score > PlausibleScore, qPrintable(layoutArguments(best)));
@@ -438,6 +559,237 @@ private slots:
         QVERIFY(found.out.contains("   A     g     0\n   .##.. ..... ..#..\n"));
     }
 
+    // Each shape of table as projects ship it goes through the line identify prints, and
+    // gives every glyph it holds at its code.
+    void identifyEveryShape_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<QString>("expected"); // what the printed line must hold
+        QTest::newRow("dict keyed by code")
+            << dictKeyedByCode() << "py" << FirstPrintable << LastPrintable << "--bytes 7";
+        QTest::newRow("object with a lookup list")
+            << objectWithLookup() << "js" << FirstPrintable << LastPrintable
+            << "--array _jp.font --codes _jp.lookup";
+        QTest::newRow("match arms, character keys") << matchArms() << "rs" << int('0') << int('z')
+                                                    << "--layout rows --first-bit 4 --bytes 7";
+        QTest::newRow("ragged nested arrays")
+            << raggedArrays() << "js" << FirstPrintable << LastPrintable << "--first-code 0x20";
+        QTest::newRow("two tables in one file")
+            << twoTables() << "c" << FirstPrintable << LastPrintable << "--array font";
+        QTest::newRow("header before the records")
+            << headerBeforeRecords() << "c" << FirstPrintable << LastPrintable << "--skip 3";
+    }
+
+    void identifyEveryShape()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, suffix);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        QFETCH(QString, expected);
+        const QString table = mDir.filePath("shape." + suffix);
+        QVERIFY(writeBytes(table, text));
+        const CliResult found = runCli({"identify", table});
+        QCOMPARE(found.exitCode, 0);
+        const QString line = QString::fromUtf8(found.out.split('\n').value(1).trimmed());
+        QVERIFY2(line.contains(expected) && !line.contains("--crop"), found.out.constData());
+        QStringList args = line.split(u' ').mid(1);
+        args.last() = mDir.filePath("shape.SUG");
+        const CliResult imported = runCli(args);
+        QVERIFY2(imported.exitCode == 0, imported.err.constData());
+        PlainFont font;
+        QCOMPARE(readSugFile(font.table(), mDir.filePath("shape.SUG")), LoadOutcome::Loaded);
+        for (int code = 0; code < GlyphCount; ++code) {
+            const Glyph::DotBits held = code >= first && code <= last ? referenceFont()[code] : 0;
+            QCOMPARE(artOf(font.table().glyph(code).dots()), artOf(held));
+        }
+    }
+
+    // A table named like an option: the printed line gives it as ./-x.bin, and runs.
+    void identifyLineOfADashName()
+    {
+        PlainFont font;
+        setFontDots(font.table(), referenceDots());
+        QVERIFY(writeBytes(mDir.filePath("-x.bin"),
+                           encodeTableText(font.table(), TableLayout{}, TableForm::Binary, {})));
+        const CliResult found =
+            runProgram(KELVANE_CLI_PATH, {"identify", "--", "-x.bin"}, mDir.path());
+        QCOMPARE(found.exitCode, 0);
+        const QString line = QString::fromUtf8(found.out.split('\n').value(1).trimmed());
+        QVERIFY2(line.endsWith(" ./-x.bin OUTPUT.SUG"), qPrintable(line));
+        const QStringList args = line.split(u' ').mid(1, line.count(u' ') - 1) << "dash.SUG";
+        QCOMPARE(runProgram(KELVANE_CLI_PATH, args, mDir.path()).exitCode, 0);
+        QCOMPARE(fileBytes(mDir.filePath("dash.SUG")), encodeSug(font.table()));
+    }
+
+    // Values after the records make a flat table, whose numbers the records no longer cut.
+    void valuesAfterRecords()
+    {
+        const SourceTreeReading reading = readSourceTree("f = [[1, 2, 3], [4, 5, 6], 'A']\n");
+        QCOMPARE(reading.tables.size(), 1);
+        QVERIFY(!reading.tables.first().structured());
+        QCOMPARE(reading.tables.first().values, QByteArray("\1\2\3\4\5\6A"));
+    }
+
+    // A character key the character set lacks is named and skipped, never placed elsewhere;
+    // with the set that has it, it lands at its code.
+    void keysOutsideTheCharset_data()
+    {
+        QTest::addColumn<QString>("charset");
+        QTest::addColumn<int>("yenCode");
+        QTest::addColumn<QByteArray>("note");
+        QTest::newRow("latin1") << "latin1" << 0xA5 << QByteArray();
+        QTest::newRow("jisx0201") << "jisx0201" << 0x5C << QByteArray();
+        QTest::newRow("cp437") << "cp437" << 0x9D << QByteArray();
+        QTest::newRow("ascii keys, kana missing")
+            << "latin1" << 0xA5
+            << QByteArray("U+FF71 'ｱ' is no character of latin1 (--charset): "
+                          "its record is skipped");
+    }
+
+    void keysOutsideTheCharset()
+    {
+        QFETCH(QString, charset);
+        QFETCH(int, yenCode);
+        QFETCH(QByteArray, note);
+        // clang-format off
+        const QByteArray text = QByteArray("FONT = {\n"
+                                           "    '¥': [0x11, 0x0A, 0x1F, 0x04, 0x1F, 0x04, 0x04],\n"
+                                           "    'A': [0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11],\n") +
+                                (note.isEmpty() ? "" : "    'ｱ': [0x1F, 0x01, 0x05, 0x06, 0x04, 0x04, 0x08],\n") +
+                                "}\n";
+        constexpr GlyphArt Yen = {"#...#", ".#.#.", "#####", "..#..", "#####", "..#..", "..#.."};
+        // clang-format on
+        const QString table = mDir.filePath("keys.py");
+        QVERIFY(writeBytes(table, text));
+        const QString out = mDir.filePath("keys.SUG");
+        const CliResult result =
+            runCli({"import-raw", "--bytes", "7", "--charset", charset, table, out});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err.contains(note), true);
+        QCOMPARE(result.err.isEmpty(), note.isEmpty());
+        PlainFont font;
+        QCOMPARE(readSugFile(font.table(), out), LoadOutcome::Loaded);
+        QCOMPARE(artOf(font.table().glyph(yenCode).dots()), artOf(Yen));
+        QCOMPARE(artOf(font.table().glyph('A').dots()), artOf(LetterA));
+        int lit = 0;
+        for (int code = 0; code < GlyphCount; ++code)
+            lit += font.table().glyph(code).dots() != 0;
+        QCOMPARE(lit, 2);
+    }
+
+    // Tables are named by their name or an object member's dotted path, whatever the
+    // language writes around them.
+    void tableNames_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("a statement ends with its line")
+            << QByteArray("x = [1, 2, 3, 4, 5]\nfont = [0, 1, 2, 3, 4]\n")
+            << QStringList{"x", "font"};
+        QTest::newRow("object members")
+            << QByteArray("const _jp = { font: [[1, 2, 3, 4, 5]], lookup: ['A'] };\n"
+                          "var fontData = new Uint8Array([1, 2, 3, 4, 5]);\n")
+            << QStringList{"_jp.font", "fontData"};
+        QTest::newRow("declarations")
+            << QByteArray("static const uint8_t font5x7[] PROGMEM = {1, 2, 3, 4, 5};\n"
+                          "export const big: Uint8Array = new Uint8Array([1, 2, 3, 4, 5]);\n"
+                          "SMALL: bytes = bytes([1, 2, 3, 4, 5])\n"
+                          "pub static GLYPHS: [[u8; 5]; 1] = [[1, 2, 3, 4, 5]];\n"
+                          "rom = b'\\x00\\x01\\x02\\x03\\x04'\n")
+            << QStringList{"font5x7", "big", "SMALL", "GLYPHS", "rom"};
+        QTest::newRow("a million continuation lines")
+            << "#define GLYPHS \\\n" + QByteArray("\\\n").repeated(1000000) +
+                   "\nt = [1, 2, 3, 4, 5]\n"
+            << QStringList{"t"};
+        QTest::newRow("sizes and arguments are no tables")
+            << QByteArray("uint8_t buf[256];\nf(1, 2);\nint t[] = {1, 2, 3, 4, 5};\n")
+            << QStringList{"t"};
+    }
+
+    void tableNames()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, names);
+        const SourceTreeReading reading = readSourceTree(text);
+        QVERIFY(!reading.error);
+        QStringList found;
+        for (const SourceTable &table : reading.tables)
+            found << table.name;
+        QCOMPARE(found, names);
+    }
+
+    // Text by what the file holds: a stray control byte keeps a C file text, UTF-16 with its
+    // mark is read; a table of bytes is binary.
+    void textOrBinary_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<bool>("text");
+        const QByteArray c = "/* \x1B[1mfont\x1B[0m " + QByteArray(1, '\0') +
+                             " */\nconst unsigned char font[] = {\n"
+                             "  0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11, 0x00 };\n\x1A";
+        QTest::newRow("ESC, NUL and DOS end of file") << c << true;
+        const QString python = QStringLiteral("# ＡＢＣ\nfont = [0x0E, 0x11, 0x11, 0x1F, 0x11, "
+                                              "0x11, 0x11, 0x00]\n");
+        QByteArray little("\xFF\xFE"), big("\xFE\xFF");
+        for (QChar ch : python) {
+            little += char(ch.unicode() & 0xFF);
+            little += char(ch.unicode() >> 8);
+            big += char(ch.unicode() >> 8);
+            big += char(ch.unicode() & 0xFF);
+        }
+        QTest::newRow("UTF-16 LE") << little << true;
+        QTest::newRow("UTF-16 BE") << big << true;
+        QTest::newRow("UTF-8 with its mark") << "\xEF\xBB\xBF" + python.toUtf8() << true;
+        QTest::newRow("a table of bytes") << QByteArray::fromHex("0E11111F11111100") << false;
+    }
+
+    void textOrBinary()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(bool, text);
+        QCOMPARE(looksLikeSourceText(input), text);
+        TableLayout layout = layoutOf(RawLayout::Rows, 4, 8, 0);
+        layout.firstCode = 'A';
+        const FontReading reading = decodeTableInput(input, layout, FontDots{});
+        QVERIFY2(reading.dots, qPrintable(reading.error.message()));
+        QCOMPARE(artOf((*reading.dots)['A']), artOf(LetterA));
+    }
+
+    // The reader's memory stays a small multiple of its input: a 16 MiB data line and 800,000
+    // small arrays read within 128 MiB of address space (the reader before took 1.4 GB).
+    void memoryWithinAFewTimesTheInput_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("message");
+        const int size = MaxTableBytes - 64;
+        QByteArray line = "font: .byte " + QByteArray("1,").repeated((size - 20) / 2) + "1\n";
+        QTest::newRow("one data line") << line << QByteArray("glyph 0x00: byte 0x01 lights");
+        QByteArray arrays;
+        for (int i = 0; arrays.size() < size - 32; ++i)
+            arrays += "a" + QByteArray::number(i) + "=[1,2,3,4,5]\n";
+        QTest::newRow("many arrays") << arrays << QByteArray("and ");
+    }
+
+    void memoryWithinAFewTimesTheInput()
+    {
+#ifdef KELVANE_SANITIZED
+        QSKIP("the sanitizer's shadow memory needs more address space than any limit here");
+#endif
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, message);
+        const QString input = mDir.filePath("large.txt");
+        QVERIFY(writeBytes(input, text));
+        const CliResult result = runProgram(
+            "sh", {"-c", "ulimit -v 131072; exec \"$0\" import-raw --count 256 \"$1\" \"$2\"",
+                   KELVANE_CLI_PATH, input, mDir.filePath("large.SUG")});
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.err.contains(message), result.err.left(300).constData());
+    }
+
     // export-raw writes no table that import-raw would refuse as too large: --skip takes what
     // the input cap leaves.
     void headerWithinTheInputCap()
@@ -458,31 +810,53 @@ private slots:
         QVERIFY(!QFileInfo::exists(table + "2"));
     }
 
-    void identifyCommandOnNoise()
+    // What chance makes of tables that hold no font: identify answers "nothing plausible".
+    void identifyOnNoise_data()
     {
-        QByteArray noise(2048, Qt::Uninitialized);
-        QRandomGenerator random(9);
-        for (char &byte : noise)
-            byte = char(random.generate());
-        QVERIFY(writeBytes(mDir.filePath("noise.bin"), noise));
-        const CliResult result = runCli({"identify", mDir.filePath("noise.bin")});
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.out.endsWith(": no layout gives glyphs that look like a 5 x 7 font\n"),
-                 result.out.constData());
+        QTest::addColumn<QByteArray>("input");
+        const auto randomBytes = [](quint32 seed, int limit) {
+            QByteArray bytes(2048, Qt::Uninitialized);
+            QRandomGenerator random(seed);
+            for (char &byte : bytes)
+                byte = char(random.bounded(limit));
+            return bytes;
+        };
+        const auto randomDots = [](quint32 seed, int percent) {
+            QByteArray bytes(2048, '\0');
+            QRandomGenerator random(seed);
+            for (char &byte : bytes)
+                for (int bit = 0; bit < 8; ++bit)
+                    if (int(random.bounded(100)) < percent)
+                        byte = char(byte | 1 << bit);
+            return bytes;
+        };
+        for (quint32 seed = 1; seed <= 3; ++seed) {
+            for (int limit : {2, 4, 8, 32, 128, 256})
+                QTest::addRow("bytes 0..%d, seed %u", limit - 1, seed) << randomBytes(seed, limit);
+            for (int percent : {5, 15, 30, 50, 70, 90})
+                QTest::addRow("%d%% of bits lit, seed %u", percent, seed)
+                    << randomDots(seed, percent);
+        }
+        QTest::newRow("all lit") << QByteArray(2048, '\xFF');
+        QTest::newRow("all unlit") << QByteArray(2048, '\0');
+        PlainFont font;
+        QTest::newRow("new font") << encodeSug(font.table());
+        QTest::newRow("text") << QByteArray("Kelvane 1.0 notes\n\nThe 2 commands, 3 formats and "
+                                            "16 x 16 glyphs.\n");
+        QTest::newRow("numbers of a program")
+            << QByteArray("int sizes[] = {1, 2, 4, 8, 16, 32, 64, 128, 255, 3, 5, 7};\n"
+                          "int primes[] = {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37};\n");
     }
 
-    void preview()
+    void identifyOnNoise()
     {
-        FontDots dots{};
-        dots[0x41] = Glyph::dotBit(0, 0);
-        dots[0x42] = Glyph::dotBit(4, 6);
-        QCOMPARE(glyphPreview(dots, {0x41, 0x42}), QByteArray("#.... .....\n"
-                                                              "..... .....\n"
-                                                              "..... .....\n"
-                                                              "..... .....\n"
-                                                              "..... .....\n"
-                                                              "..... .....\n"
-                                                              "..... ....#\n"));
+        QFETCH(QByteArray, input);
+        QVERIFY(writeBytes(mDir.filePath("noise.bin"), input));
+        const CliResult result = runCli({"identify", mDir.filePath("noise.bin")});
+        QCOMPARE(result.exitCode, 1);
+        QCOMPARE(result.out, QByteArray());
+        QVERIFY2(result.err.contains(": nothing plausible: ") || result.err.contains("no table"),
+                 result.err.constData());
     }
 };
 

@@ -1,8 +1,8 @@
 #include "ui/importdialog.h"
 
 #include "export/referencefont.h"
-#include "export/sourcenumbers.h"
 #include "export/sourcereaders.h"
+#include "export/sourcetree.h"
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
 #include "model/filebytes.h"
@@ -21,7 +21,6 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -138,20 +137,20 @@ QString candidateText(const TableCandidate &candidate)
            last.join(comma);
 }
 
-// The names of the arrays a source text holds, in their order; none for binary data or a text
-// of one array. The reader names them where a name must be chosen.
-QStringList sourceArrayNames(const QByteArray &bytes)
+// The names of the tables a source text holds, in their order; none for binary data or a text
+// of one table, which is read without a name.
+QStringList sourceTableNames(const QByteArray &bytes)
 {
     if (!looksLikeSourceText(bytes))
         return {};
-    const ArrayReading several = readSourceArray(bytes);
-    if (several.array)
-        return several.array->name.isEmpty() ? QStringList{} : QStringList{several.array->name};
-    static const QRegularExpression Listed(QStringLiteral("holds \\d+ arrays: (.*); give "));
-    const QRegularExpressionMatch match = Listed.match(several.error.reason);
-    QStringList names =
-        match.hasMatch() ? match.captured(1).split(QStringLiteral(", ")) : QStringList{};
-    names.removeIf([](const QString &name) { return !isIdentifier(name); });
+    const SourceTreeReading tree = readSourceTree(sourceTextBytes(bytes));
+    if (tree.tables.size() < 2)
+        return {};
+    QStringList names;
+    for (const SourceTable &table : tree.tables)
+        if (!table.name.isEmpty())
+            names << table.name;
+    names.removeDuplicates();
     return names;
 }
 
@@ -173,7 +172,7 @@ QString tableEntry(const QString &name, const TableNumbersReading &numbers,
     const QString shown = name.isEmpty() ? QStringLiteral("(ファイル全体)") : name;
     if (!numbers.numbers)
         return shown + QStringLiteral(" (読めません)");
-    const qsizetype values = numbers.numbers->values.size();
+    const qsizetype values = numbers.numbers->table.values.size();
     if (candidates.isEmpty())
         return shown + QStringLiteral(" (%1 バイト、候補なし)").arg(values);
     const auto [first, end] = tableCodes(candidates.first().layout, values);
@@ -424,11 +423,11 @@ bool ImportDialog::applyField(QObject *field)
 // Every table of the file with identify's plausible candidates for it.
 void ImportDialog::findTables()
 {
-    const QStringList names = sourceArrayNames(mBytes);
+    const QStringList names = sourceTableNames(mBytes);
     for (const QString &name : names.isEmpty() ? QStringList{QString()} : names) {
         FoundTable table{name, tableNumbers(mBytes, name), {}};
         if (table.numbers.numbers)
-            table.candidates = identifyTable(table.numbers.numbers->values, referenceFont());
+            table.candidates = identifyTable(table.numbers.numbers->table.values, referenceFont());
         table.candidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
         mTables.append(table);
     }
@@ -510,12 +509,12 @@ void ImportDialog::updateTable()
     QString loss;
     CodeMarks kept;
     if (reading.dots) {
-        kept = keptCodes(layout, mNumbers.numbers->values.size());
-        const int dropped = droppedDots(mNumbers.numbers->values, layout, *reading.dots);
+        kept = keptCodes(layout, mNumbers.numbers->table.values.size());
+        const int dropped = droppedDots(mNumbers.numbers->table.values, layout, *reading.dots);
         loss = QStringLiteral("切り捨てる点: %1 個").arg(dropped);
         if (dropped > 0)
-            loss += QStringLiteral(" (%1)").arg(
-                codeList(codesLosingDots(mNumbers.numbers->values, layout, *reading.dots, kept)));
+            loss += QStringLiteral(" (%1)").arg(codeList(
+                codesLosingDots(mNumbers.numbers->table.values, layout, *reading.dots, kept)));
         loss += QStringLiteral("、点灯しないコード: %1 個").arg(unlitCodes(*reading.dots));
     }
     showReading(reading, loss, kept);

@@ -1,4 +1,4 @@
-#include "fontimport/codepage.h"
+#include "export/codepage.h"
 
 #include <iconv.h>
 

@@ -1,0 +1,1054 @@
+#include "export/sourcetree.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace kelvane {
+
+namespace {
+
+// Deeper than any table; a text nested deeper is refused rather than read.
+constexpr int MaxDepth = 200;
+// A list needs this many numbers to be a table: the smallest record.
+constexpr int LeastTableNumbers = 5;
+constexpr int NamesShown = 5;
+
+struct Token
+{
+    enum Kind
+    {
+        End,
+        Name,
+        Number,
+        Mark,
+        Literal // a string or character literal, its characters decoded
+    };
+    Kind kind = End;
+    QByteArrayView text;
+    qsizetype line = 1;
+    bool lineStart = false; // first on its line, in column 0
+    bool bytes = false;     // a b'...' literal: data, never a key
+    std::u32string characters;
+};
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool isNameStart(char c, bool assembler)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c == '.' ||
+           (c == '$' && !assembler) || uchar(c) >= 0x80;
+}
+
+bool isNamePart(char c, bool assembler)
+{
+    return isNameStart(c, assembler) || isDigit(c) || (c == '$' && assembler);
+}
+
+int hexValue(char c)
+{
+    const char lower = char(c | 0x20);
+    return isDigit(c) ? c - '0' : lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+// Splits source text into tokens, skipping white space, control bytes, comments ("//",
+// "/* */", "#" to the line end, which covers preprocessor lines and Python; ";" in assembler)
+// and keeping count of lines. Every loop here moves forward; nothing recurses.
+class Lexer
+{
+public:
+    Lexer(QByteArrayView text, bool assembler) : mText(text), mAssembler(assembler) {}
+
+    Token next()
+    {
+        skipSpaceAndComments();
+        Token token;
+        token.line = mLine;
+        token.lineStart = mAtLineStart && mColumnZero;
+        mAtLineStart = false;
+        if (mPos >= mText.size())
+            return token;
+        const qsizetype start = mPos;
+        token.kind = scan(token);
+        token.text = mText.sliced(start, mPos - start);
+        return token;
+    }
+
+private:
+    char at(qsizetype i) const { return i < mText.size() ? mText[i] : '\0'; }
+
+    void newLine()
+    {
+        ++mLine;
+        mAtLineStart = true;
+        mColumnZero = true;
+    }
+
+    void skipSpaceAndComments()
+    {
+        while (mPos < mText.size()) {
+            const char c = mText[mPos];
+            if (c == '\n') {
+                ++mPos;
+                newLine();
+            } else if (uchar(c) <= 0x20 || c == 0x7F) {
+                ++mPos;
+                mColumnZero = false;
+            } else if (c == '#' || (c == ';' && mAssembler) || (c == '/' && at(mPos + 1) == '/')) {
+                skipLines(c == '#' && mAtLineStart);
+            } else if (c == '/' && at(mPos + 1) == '*') {
+                skipBlockComment();
+            } else {
+                return;
+            }
+        }
+    }
+
+    // To the line end; a preprocessor line goes on past each final '\'.
+    void skipLines(bool continued)
+    {
+        for (;;) {
+            while (mPos < mText.size() && mText[mPos] != '\n')
+                ++mPos;
+            const qsizetype last = mPos > 0 && at(mPos - 1) == '\r' ? mPos - 2 : mPos - 1;
+            if (!continued || last < 0 || at(last) != '\\' || mPos >= mText.size())
+                return;
+            ++mPos;
+            newLine();
+        }
+    }
+
+    void skipBlockComment()
+    {
+        mPos += 2;
+        while (mPos < mText.size() && !(mText[mPos] == '*' && at(mPos + 1) == '/')) {
+            if (mText[mPos] == '\n')
+                newLine();
+            ++mPos;
+        }
+        mPos = qMin(mPos + 2, mText.size());
+        mColumnZero = false;
+    }
+
+    Token::Kind scan(Token &token)
+    {
+        const char c = mText[mPos];
+        if (isDigit(c) ||
+            (mAssembler && (c == '$' || c == '%') && isNamePart(at(mPos + 1), true))) {
+            ++mPos;
+            while (isNamePart(at(mPos), mAssembler))
+                ++mPos;
+            return Token::Number;
+        }
+        if (isNameStart(c, mAssembler))
+            return scanName(token);
+        if (c == '"' || c == '\'' || c == '`') {
+            scanLiteral(token, false);
+            return Token::Literal;
+        }
+        return scanMark();
+    }
+
+    // A name, or the prefix of a string literal: b"..", r'..', rb"..", u8"..", L"..".
+    Token::Kind scanName(Token &token)
+    {
+        const qsizetype start = mPos;
+        while (isNamePart(at(mPos), mAssembler))
+            ++mPos;
+        const QByteArray prefix = mText.sliced(start, mPos - start).toByteArray().toLower();
+        const char quote = at(mPos);
+        static const QList<QByteArray> Prefixes = {"b", "r", "rb", "br", "u", "u8",
+                                                   "l", "f", "fr", "rf", "c"};
+        if ((quote == '"' || quote == '\'') && Prefixes.contains(prefix)) {
+            token.bytes = prefix.contains('b');
+            scanLiteral(token, prefix.contains('r'));
+            return Token::Literal;
+        }
+        return Token::Name;
+    }
+
+    Token::Kind scanMark()
+    {
+        static const QByteArrayView Pairs[] = {"=>", "->", "==", "!=", "<=", ">=", "::"};
+        for (QByteArrayView pair : Pairs)
+            if (mText.sliced(mPos).startsWith(pair)) {
+                mPos += 2;
+                return Token::Mark;
+            }
+        ++mPos;
+        return Token::Mark;
+    }
+
+    // A quoted literal, one line long unless triple-quoted; its characters decoded.
+    void scanLiteral(Token &token, bool raw)
+    {
+        const char quote = mText[mPos];
+        const bool triple = at(mPos + 1) == quote && at(mPos + 2) == quote;
+        mPos += triple ? 3 : 1;
+        while (mPos < mText.size()) {
+            const char c = mText[mPos];
+            if (c == quote && (!triple || (at(mPos + 1) == quote && at(mPos + 2) == quote))) {
+                mPos += triple ? 3 : 1;
+                return;
+            }
+            if (c == '\n') {
+                if (!triple && quote != '`')
+                    return;
+                newLine();
+            }
+            if (c == '\\' && !raw)
+                token.characters += escaped();
+            else
+                token.characters += character();
+        }
+    }
+
+    // One character of UTF-8 text; a byte that starts no sequence stands for itself.
+    char32_t character()
+    {
+        const auto lead = uchar(mText[mPos++]);
+        const int more = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        if (more == 0 || mPos + more > mText.size())
+            return lead;
+        char32_t value = lead & (0x3F >> more);
+        for (int i = 0; i < more; ++i) {
+            const auto next = uchar(mText[mPos + i]);
+            if ((next & 0xC0) != 0x80)
+                return lead;
+            value = value << 6 | (next & 0x3F);
+        }
+        mPos += more;
+        return value;
+    }
+
+    char32_t digits(int base, int most)
+    {
+        char32_t value = 0;
+        for (int i = 0; i < most && hexValue(at(mPos)) >= 0 && hexValue(at(mPos)) < base; ++i)
+            value = value * base + char32_t(hexValue(mText[mPos++]));
+        return value;
+    }
+
+    // \n \t \r \0 \xHH \NNN \uXXXX \u{X..} \UXXXXXXXX; anything else stands for itself.
+    char32_t escaped()
+    {
+        ++mPos;
+        if (mPos >= mText.size())
+            return '\\';
+        const char c = mText[mPos];
+        static const QByteArrayView Simple = "n\nt\tr\ra\ab\bf\fv\ve\x1b";
+        for (qsizetype i = 0; i + 1 < Simple.size(); i += 2)
+            if (Simple[i] == c) {
+                ++mPos;
+                return char32_t(uchar(Simple[i + 1]));
+            }
+        if (c >= '0' && c <= '7')
+            return digits(8, 3);
+        if (c == 'x') {
+            ++mPos;
+            return digits(16, 2);
+        }
+        if (c == 'u' && at(mPos + 1) == '{') {
+            mPos += 2;
+            const char32_t value = digits(16, 6);
+            if (at(mPos) == '}')
+                ++mPos;
+            return value;
+        }
+        if (c == 'u' || c == 'U') {
+            ++mPos;
+            return digits(16, c == 'u' ? 4 : 8);
+        }
+        return character();
+    }
+
+    QByteArrayView mText;
+    bool mAssembler;
+    qsizetype mPos = 0;
+    qsizetype mLine = 1;
+    bool mAtLineStart = true;
+    bool mColumnZero = true;
+};
+
+std::optional<qint64> digitsValue(QByteArrayView digits, int base)
+{
+    if (digits.isEmpty() || digits.size() > 12)
+        return std::nullopt;
+    qint64 value = 0;
+    for (char c : digits) {
+        const int digit = hexValue(c);
+        if (digit < 0 || digit >= base)
+            return std::nullopt;
+        value = value * base + digit;
+    }
+    return value;
+}
+
+QByteArray withoutSuffix(QByteArrayView text, QByteArrayView suffixes)
+{
+    qsizetype end = text.size();
+    while (end > 1 && suffixes.contains(char(text[end - 1] | 0x20)))
+        --end;
+    return text.first(end).toByteArray();
+}
+
+// C, JavaScript, Python and Rust forms: 0x1F, 0b101, 0o17, 017 (octal), 31, 31u, 0x1Fu8; '_'
+// separates digits. Assembler forms: $1F, 1Fh, %101, 101b, 17q.
+std::optional<qint64> numberValue(QByteArrayView token, bool assembler)
+{
+    // The common forms, 0x1F and 31, without a copy.
+    const bool hex = token.size() > 2 && token[0] == '0' && (token[1] | 0x20) == 'x';
+    const QByteArrayView plain = hex ? token.sliced(2) : token;
+    const int base = hex ? 16 : 10;
+    if (plain.size() <= 12 && (hex || plain.size() == 1 || plain[0] != '0') &&
+        std::all_of(plain.begin(), plain.end(),
+                    [base](char c) { return hexValue(c) >= 0 && hexValue(c) < base; }))
+        return digitsValue(plain, base);
+    QByteArray text = token.toByteArray().replace('_', QByteArray());
+    if (!assembler && (text.endsWith("u8") || text.endsWith("U8")))
+        text.chop(2);
+    if (text.startsWith('$'))
+        return digitsValue(text.mid(1), 16);
+    if (text.startsWith('%'))
+        return digitsValue(text.mid(1), 2);
+    const QByteArray lower = text.toLower();
+    if (lower.startsWith("0x"))
+        return digitsValue(withoutSuffix(text.mid(2), "ul"), 16);
+    if (lower.startsWith("0b") && !(assembler && lower.endsWith('h')))
+        return digitsValue(text.mid(2), 2);
+    if (lower.startsWith("0o"))
+        return digitsValue(text.mid(2), 8);
+    if (assembler && (lower.endsWith('h') || lower.endsWith('b') || lower.endsWith('q')))
+        return digitsValue(text.chopped(1), lower.endsWith('h') ? 16 : lower.endsWith('b') ? 2 : 8);
+    const QByteArray digits = withoutSuffix(text, "ul");
+    if (!assembler && digits.size() > 1 && digits.startsWith('0'))
+        return digitsValue(digits, 8);
+    return digitsValue(digits, 10);
+}
+
+// Arduino's binary constants: B0 to B11111111.
+std::optional<qint64> binaryName(QByteArrayView name)
+{
+    if (name.size() < 2 || name.size() > 9 || name[0] != 'B')
+        return std::nullopt;
+    return digitsValue(name.sliced(1), 2);
+}
+
+QString shortText(QByteArrayView text)
+{
+    return QString::fromUtf8(text.first(qMin<qsizetype>(text.size(), 20)));
+}
+
+bool isMark(const Token &token, QByteArrayView mark)
+{
+    return token.kind == Token::Mark && token.text == mark;
+}
+
+char closingOf(QByteArrayView open)
+{
+    return open == "{" ? '}' : open == "[" ? ']' : ')';
+}
+
+// Words before a '(' that name no function: switch (c), if (x).
+bool isKeyword(QByteArrayView name)
+{
+    static const QList<QByteArrayView> Keywords = {"if",   "while",  "for",    "switch", "match",
+                                                   "when", "return", "sizeof", "case",   "else"};
+    return Keywords.contains(name);
+}
+
+QString nameOf(QByteArrayView text)
+{
+    return QString::fromUtf8(text.startsWith('.') ? text.sliced(1) : text);
+}
+
+void appendTable(SourceTable &into, SourceTable &&part, std::optional<RecordKey> key)
+{
+    if (!into.problem && part.problem)
+        into.problem = part.problem;
+    if (into.recordSizes.isEmpty())
+        into.header = int(into.values.size());
+    into.lines.append(part.lines, into.values.size());
+    into.values += part.values;
+    into.recordSizes.append(part.values.size());
+    into.recordLines.append(part.line);
+    if (key && into.keys.size() < into.recordSizes.size() - 1)
+        into.keys.resize(into.recordSizes.size() - 1, RecordKey{0, false, true});
+    if (key || !into.keys.isEmpty())
+        into.keys.append(key.value_or(RecordKey{0, false, true}));
+}
+
+// What a list holds so far and what its current item (up to the next ',' or ';') has shown.
+struct Frame
+{
+    char close = 0;
+    bool data = false;   // a list of values, not a block of statements
+    bool object = false; // its members' names extend its own: _jp.font
+    QString name;        // its name or dotted path
+    QString statement;   // a block's: the function it belongs to
+    SourceTable table;
+
+    // The current item.
+    int tokens = 0;
+    bool anyToken = false;        // in the whole list, not only the current item
+    std::optional<Token> pending; // a literal or number, until it is clear it is no key
+    bool negative = false;
+    std::optional<RecordKey> key;
+    QString keyName;
+    bool assigned = false;
+    bool valueTaken = false;
+    QString assignedName;
+    QByteArrayView lastName;
+    QByteArrayView nameBeforeColon;
+    QByteArrayView nameBeforeBracket;
+    QByteArrayView nameBeforeParen;
+    QByteArrayView firstName;
+    std::optional<RecordKey> bracketKey;
+    qsizetype lastLine = 0;
+};
+
+// Keeps the tables a reader wants and counts all.
+class TableKeeper
+{
+public:
+    explicit TableKeeper(const QStringList &wanted) : mWanted(wanted) {}
+
+    void keep(SourceTable &&table)
+    {
+        ++mReading.count;
+        const bool kept = mWanted.isEmpty()
+                              ? mReading.tables.size() < MaxKeptTables
+                              : mWanted.contains(table.name) || mReading.tables.size() < NamesShown;
+        if (kept)
+            mReading.tables.append(std::move(table));
+    }
+    SourceTreeReading take() { return std::move(mReading); }
+    [[nodiscard]] bool isEmpty() const { return mReading.count == 0; }
+
+private:
+    QStringList mWanted;
+    SourceTreeReading mReading;
+};
+
+class TreeReader
+{
+public:
+    TreeReader(QByteArrayView text, TableKeeper &keeper) : mLexer(text, false), mKeeper(keeper) {}
+
+    std::optional<FormatError> read()
+    {
+        mStack.append(Frame{});
+        for (Token token = mLexer.next(); token.kind != Token::End; token = mLexer.next())
+            if (!step(token))
+                return mError;
+        while (mStack.size() > 1)
+            close(mStack.last().table.line);
+        endItem(mStack.last());
+        return std::nullopt;
+    }
+
+private:
+    Frame &top() { return mStack.last(); }
+
+    bool step(const Token &token)
+    {
+        Frame &frame = top();
+        if (!frame.data && frame.valueTaken && token.line > frame.lastLine)
+            endItem(frame); // a statement without ';' ends with its line
+        if (frame.pending && !isKeyMark(token))
+            commitPending(frame);
+        top().lastLine = token.line;
+        top().anyToken =
+            top().anyToken || !(isMark(token, "]") || isMark(token, "}") || isMark(token, ")"));
+        if (token.kind == Token::Mark)
+            return mark(token);
+        ++top().tokens;
+        if (token.kind == Token::Name)
+            name(token);
+        else
+            top().pending = token;
+        return true;
+    }
+
+    static bool isKeyMark(const Token &token)
+    {
+        return isMark(token, ":") || isMark(token, "=>") || isMark(token, "->") ||
+               isMark(token, "=");
+    }
+
+    bool mark(const Token &token)
+    {
+        const QByteArrayView text = token.text;
+        if (text == "{" || text == "[" || text == "(")
+            return open(token);
+        if (text == "}" || text == "]" || text == ")") {
+            close(token.line);
+            return true;
+        }
+        Frame &frame = top();
+        if (text == "," || text == ";") {
+            endItem(frame);
+            return true;
+        }
+        if (text == "-") {
+            frame.negative = true;
+            return true;
+        }
+        if (text == "=")
+            assign(frame);
+        else if (text == ":" || text == "=>" || text == "->")
+            keyMark(frame, text);
+        ++frame.tokens;
+        return true;
+    }
+
+    void name(const Token &token)
+    {
+        Frame &frame = top();
+        const QByteArrayView text = token.text;
+        if (text == "return")
+            frame.assigned = true;
+        if (frame.firstName.isEmpty())
+            frame.firstName = text;
+        frame.lastName = text;
+        if (!frame.data)
+            return;
+        if (std::optional<qint64> value = binaryName(text)) {
+            Token number = token;
+            number.kind = Token::Number;
+            frame.pending = number;
+        }
+    }
+
+    // "NAME = value", or "[0x41] = {...}" in a designated initialiser.
+    void assign(Frame &frame)
+    {
+        if (frame.bracketKey) {
+            frame.key = frame.bracketKey;
+            frame.bracketKey.reset();
+            frame.assigned = true;
+            return;
+        }
+        if (frame.pending) // "'A' = ..." is no statement of ours
+            commitPending(frame);
+        const QByteArrayView name = !frame.nameBeforeColon.isEmpty()     ? frame.nameBeforeColon
+                                    : !frame.nameBeforeBracket.isEmpty() ? frame.nameBeforeBracket
+                                                                         : frame.lastName;
+        // "font: bytes = ..." in Python: the name before the annotation.
+        frame.assignedName = !frame.data && !frame.keyName.isEmpty() ? frame.keyName : nameOf(name);
+        frame.assigned = true;
+        frame.keyName.clear();
+        frame.key.reset();
+    }
+
+    // "KEY: value", "KEY => value", "case KEY:", "default:", "_ =>".
+    void keyMark(Frame &frame, QByteArrayView mark)
+    {
+        const bool caseLabel = frame.firstName == "case" && frame.tokens == 2 && frame.pending;
+        if (frame.tokens == 1 && frame.pending)
+            frame.key = keyOf(*frame.pending, frame.keyName);
+        else if (caseLabel)
+            frame.key = keyOf(*frame.pending, frame.keyName);
+        else if (frame.tokens == 1 && !frame.lastName.isEmpty()) {
+            if (frame.lastName == "_" || frame.lastName == "default" || frame.lastName == "else")
+                frame.key = RecordKey{0, false, true};
+            else if (mark == ":")
+                frame.keyName = nameOf(frame.lastName);
+        } else if (mark == ":" && frame.nameBeforeColon.isEmpty()) {
+            frame.nameBeforeColon = frame.lastName;
+            return;
+        } else {
+            return;
+        }
+        frame.pending.reset();
+        frame.negative = false;
+        frame.assigned = true;
+    }
+
+    std::optional<RecordKey> keyOf(const Token &token, QString &keyName)
+    {
+        if (token.kind == Token::Number) {
+            const std::optional<qint64> value = numberValue(token.text, false);
+            if (value)
+                return RecordKey{*value, false, false};
+            return std::nullopt;
+        }
+        if (token.characters.size() == 1 && !token.bytes)
+            return RecordKey{qint64(token.characters[0]), true, false};
+        keyName = QString::fromStdU32String(token.characters);
+        return std::nullopt;
+    }
+
+    bool open(const Token &token)
+    {
+        if (mStack.size() > MaxDepth) {
+            mError = lineError(token.line,
+                               QStringLiteral("lists nested more than %1 deep").arg(MaxDepth));
+            return false;
+        }
+        Frame &frame = top();
+        if (token.text == "[" && frame.nameBeforeBracket.isEmpty() && !frame.assigned)
+            frame.nameBeforeBracket = frame.lastName;
+        if (token.text == "(" && frame.nameBeforeParen.isEmpty() && !isKeyword(frame.lastName))
+            frame.nameBeforeParen = frame.lastName;
+        Frame child;
+        child.close = closingOf(token.text);
+        child.data = frame.data || frame.assigned;
+        child.table.line = token.line;
+        const QString own = !frame.keyName.isEmpty()       ? frame.keyName
+                            : frame.assigned && !frame.key ? frame.assignedName
+                                                           : QString();
+        child.object = !own.isEmpty();
+        if (own.isEmpty())
+            child.name = frame.name;
+        else
+            child.name = frame.object && !frame.name.isEmpty() ? frame.name + u'.' + own : own;
+        child.statement =
+            !frame.nameBeforeParen.isEmpty() ? nameOf(frame.nameBeforeParen) : frame.statement;
+        mStack.append(std::move(child));
+        return true;
+    }
+
+    void close(qsizetype line)
+    {
+        if (mStack.size() < 2)
+            return;
+        Frame child = mStack.takeLast();
+        endItem(child);
+        Frame &parent = top();
+        parent.valueTaken = parent.valueTaken || parent.assigned || parent.data;
+        parent.lastLine = line;
+        SourceTable &table = child.table;
+        if (table.recordSizes.size() == 1 && table.header == 0 && table.keys.isEmpty()) {
+            table.recordSizes.clear(); // bytes([...]): the call holds one list
+            table.recordLines.clear();
+        }
+        if (child.data && parent.data && parent.keyName.isEmpty() && parent.tokens == 0 &&
+            !table.structured() && table.values.size() == 1 && !table.problem) {
+            parent.bracketKey = RecordKey{quint8(table.values[0]), false, false};
+            return;
+        }
+        if (parent.key && parent.key->none)
+            return; // the value of "_ =>" or "default:" belongs to no code
+        if (child.data && parent.keyName.isEmpty() && (parent.data || parent.key)) {
+            // "[]" is a blank record; "(uint8_t)" before a number is none
+            if (table.values.isEmpty() && !table.structured() &&
+                (child.anyToken || child.close == ')'))
+                return;
+            appendTable(parent.table, std::move(table), parent.key);
+            return;
+        }
+        emitTable(std::move(table), child.name.isEmpty() ? child.statement : child.name);
+        if (!child.data && child.close == '}')
+            endItem(parent); // a block ends its statement
+    }
+
+    // A literal or number of the current item turns out to be a value.
+    void commitPending(Frame &frame)
+    {
+        const Token token = *frame.pending;
+        frame.pending.reset();
+        const bool negative = std::exchange(frame.negative, false);
+        if (!frame.data && !frame.assigned)
+            return;
+        if (!frame.keyName.isEmpty() || (frame.key && frame.key->none))
+            return namedValue(frame, token);
+        if (token.kind == Token::Literal)
+            return literal(frame, token);
+        frame.valueTaken = true;
+        if (!frame.data)
+            return;
+        std::optional<qint64> value =
+            token.kind == Token::Number ? numberValue(token.text, false) : binaryName(token.text);
+        add(frame.table, token, value.value_or(0), negative, !value);
+    }
+
+    static void add(SourceTable &table, const Token &token, qint64 value, bool negative,
+                    bool notNumber)
+    {
+        if (notNumber && !table.problem)
+            table.problem = lineError(
+                token.line, QStringLiteral("'%1' is not a number").arg(shortText(token.text)));
+        if (negative)
+            value = -value;
+        if ((value < 0 || value > 255) && !table.problem)
+            table.problem = lineError(
+                token.line, QStringLiteral("%1%2 is outside 0..255")
+                                .arg(negative ? u"-" : u"", QString::fromLatin1(token.text)));
+        flatten(table);
+        table.lines.add(table.values.size(), token.line);
+        table.values.append(char(quint8(value)));
+    }
+
+    // Values after the records: a flat table after all.
+    static void flatten(SourceTable &table)
+    {
+        if (!table.structured())
+            return;
+        table.recordSizes.clear();
+        table.recordLines.clear();
+        table.keys.clear();
+        table.header = 0;
+    }
+
+    // A string or character: one character in a list is a value and an entry of a lookup
+    // list; a longer literal is a record of its bytes (or, alone, a table).
+    void literal(Frame &frame, const Token &token)
+    {
+        frame.valueTaken = true;
+        SourceTable part;
+        part.line = token.line;
+        for (char32_t c : token.characters) {
+            part.lines.add(part.values.size(), token.line);
+            part.values.append(char(quint8(c)));
+            if (c > 0xFF && !part.problem)
+                part.problem = lineError(token.line, QStringLiteral("the string holds U+%1, "
+                                                                    "not a byte")
+                                                         .arg(quint32(c), 4, 16, QLatin1Char('0')));
+        }
+        if (frame.data && token.characters.size() == 1 && !frame.key) {
+            flatten(frame.table);
+            const bool lookup =
+                frame.table.values.size() == qsizetype(frame.table.characters.size());
+            frame.table.lines.add(frame.table.values.size(), token.line);
+            frame.table.values += part.values;
+            if (lookup)
+                frame.table.characters.append(token.characters[0]);
+            return;
+        }
+        for (char32_t c : token.characters)
+            part.characters.append(c);
+        if (frame.data || frame.key)
+            appendTable(frame.table, std::move(part), frame.key);
+        else
+            emitTable(std::move(part), frame.assignedName);
+    }
+
+    // "name: value" in an object: a table of its own when it is a literal.
+    void namedValue(Frame &frame, const Token &token)
+    {
+        frame.valueTaken = true;
+        if (token.kind != Token::Literal || frame.keyName.isEmpty())
+            return;
+        // name: 'monospace' is a word; a table of bytes holds control bytes or is long
+        const bool data = token.bytes || token.characters.size() >= 16 ||
+                          std::any_of(token.characters.begin(), token.characters.end(),
+                                      [](char32_t c) { return c < 0x20; });
+        if (!data)
+            return;
+        SourceTable part;
+        part.line = token.line;
+        for (char32_t c : token.characters) {
+            part.lines.add(part.values.size(), token.line);
+            part.values.append(char(quint8(c)));
+            part.characters.append(c);
+        }
+        emitTable(std::move(part), frame.object && !frame.name.isEmpty()
+                                       ? frame.name + u'.' + frame.keyName
+                                       : frame.keyName);
+    }
+
+    void endItem(Frame &frame)
+    {
+        if (frame.pending)
+            commitPending(frame);
+        if (frame.data && frame.tokens == 1 && frame.keyName.isEmpty() && !frame.key &&
+            !frame.firstName.isEmpty() && frame.lastName == frame.firstName &&
+            !binaryName(frame.firstName) && !frame.valueTaken) {
+            Token stand;
+            stand.text = frame.firstName;
+            stand.line = frame.lastLine;
+            add(frame.table, stand, 0, false, true); // it stands for a number; a wrong one
+        }
+        if (frame.bracketKey) { // [5] alone in a list: a record of one number
+            SourceTable part;
+            part.line = frame.lastLine;
+            part.lines.add(0, frame.lastLine);
+            part.values.append(char(frame.bracketKey->value));
+            appendTable(frame.table, std::move(part), std::nullopt);
+        }
+        Frame fresh;
+        fresh.anyToken = frame.anyToken;
+        fresh.close = frame.close;
+        fresh.data = frame.data;
+        fresh.object = frame.object;
+        fresh.name = frame.name;
+        fresh.statement = frame.statement;
+        fresh.table = std::move(frame.table);
+        fresh.lastLine = frame.lastLine;
+        frame = std::move(fresh);
+    }
+
+    void emitTable(SourceTable &&table, const QString &name)
+    {
+        const bool enough = table.values.size() >= LeastTableNumbers ||
+                            table.recordSizes.size() >= 2 || !table.keys.isEmpty() ||
+                            table.characters.size() >= 2;
+        if (!enough)
+            return;
+        if (table.characters.size() != qsizetype(table.values.size()))
+            table.characters.clear();
+        table.name = name;
+        mKeeper.keep(std::move(table));
+    }
+
+    Lexer mLexer;
+    TableKeeper &mKeeper;
+    QList<Frame> mStack;
+    FormatError mError;
+};
+
+bool isDataDirective(QByteArrayView name)
+{
+    static const QList<QByteArray> Directives = {"db",    ".db", ".byte", "byte", "defb",
+                                                 ".defb", "fcb", ".fcb",  "dc.b", ".dc.b"};
+    return Directives.contains(name.toByteArray().toLower());
+}
+
+// Assembler: data lines, each table started by a label ("font:" or "font" in column 0).
+// Read token by token, so a line of any length costs only its numbers.
+class DataLineReader
+{
+public:
+    DataLineReader(QByteArrayView text, TableKeeper &keeper) : mLexer(text, true), mKeeper(keeper)
+    {
+    }
+
+    void read()
+    {
+        for (Token token = mLexer.next(); token.kind != Token::End; token = mLexer.next()) {
+            if (token.line != mLine)
+                startLine(token.line);
+            step(token);
+        }
+        if (mStarted)
+            mKeeper.keep(std::move(mTable));
+    }
+
+private:
+    void startLine(qsizetype line)
+    {
+        takeLabel();
+        mLine = line;
+        mPosition = 0;
+        mData = false;
+        mNegative = false;
+    }
+
+    void takeLabel()
+    {
+        if (!mCandidate.isEmpty() && mCandidateStart)
+            setLabel(mCandidate);
+        mCandidate.clear();
+    }
+
+    void setLabel(const QString &label)
+    {
+        mLabel = label;
+        mLabelTaken = false;
+    }
+
+    void step(const Token &token)
+    {
+        const int position = mPosition++;
+        if (mData)
+            return value(token);
+        if (position == 0 && token.kind == Token::Name && !isDataDirective(token.text)) {
+            mCandidate = QString::fromLatin1(token.text);
+            mCandidateStart = token.lineStart;
+            return;
+        }
+        if (position == 1 && !mCandidate.isEmpty() && isMark(token, ":")) {
+            mCandidateStart = true;
+            takeLabel();
+            return;
+        }
+        takeLabel();
+        if (token.kind == Token::Name && isDataDirective(token.text)) {
+            mData = true;
+            if (!mStarted || !mLabelTaken) {
+                if (mStarted)
+                    mKeeper.keep(std::move(mTable));
+                mTable = SourceTable{};
+                mTable.name = mLabel;
+                mTable.line = token.line;
+                mStarted = true;
+                mLabelTaken = true;
+            }
+        }
+    }
+
+    void value(const Token &token)
+    {
+        if (isMark(token, ","))
+            return;
+        if (isMark(token, "-")) {
+            mNegative = true;
+            return;
+        }
+        SourceTable &table = mTable;
+        const std::optional<qint64> number =
+            token.kind == Token::Number ? numberValue(token.text, true) : std::nullopt;
+        qint64 value = number.value_or(0);
+        if (mNegative)
+            value = -value;
+        if (!number && !table.problem)
+            table.problem = lineError(
+                token.line, QStringLiteral("'%1' is not a number").arg(shortText(token.text)));
+        else if ((value < 0 || value > 255) && !table.problem)
+            table.problem = lineError(
+                token.line, QStringLiteral("%1%2 is outside 0..255")
+                                .arg(mNegative ? u"-" : u"", QString::fromLatin1(token.text)));
+        mNegative = false;
+        table.lines.add(table.values.size(), token.line);
+        table.values.append(char(quint8(value)));
+    }
+
+    Lexer mLexer;
+    TableKeeper &mKeeper;
+    SourceTable mTable;
+    bool mStarted = false;
+    QString mLabel;
+    QString mCandidate;
+    bool mCandidateStart = false;
+    bool mLabelTaken = false;
+    qsizetype mLine = 0;
+    int mPosition = 0;
+    bool mData = false;
+    bool mNegative = false;
+};
+
+QString placeOf(const SourceTable &table)
+{
+    return QStringLiteral("%1 (line %2)").arg(table.shownName()).arg(table.line);
+}
+
+} // namespace
+
+void LineMap::add(qsizetype index, qsizetype line)
+{
+    if (mRuns.isEmpty() || mRuns.last().second != line)
+        mRuns.append({index, line});
+}
+
+void LineMap::append(const LineMap &other, qsizetype offset)
+{
+    for (const auto &[index, line] : other.mRuns)
+        add(index + offset, line);
+}
+
+qsizetype LineMap::lineOf(qsizetype index) const
+{
+    if (mRuns.isEmpty())
+        return 1;
+    const auto after =
+        std::upper_bound(mRuns.begin(), mRuns.end(), index,
+                         [](qsizetype value, const std::pair<qsizetype, qsizetype> &run) {
+                             return value < run.first;
+                         });
+    return after == mRuns.begin() ? mRuns.first().second : std::prev(after)->second;
+}
+
+QString SourceTable::shownName() const
+{
+    return name.isEmpty() ? QStringLiteral("(no name)") : name;
+}
+
+SourceTreeReading readSourceTree(QByteArrayView text, const QStringList &wanted)
+{
+    TableKeeper keeper(wanted);
+    if (std::optional<FormatError> error = TreeReader(text, keeper).read())
+        return {{}, 0, error};
+    if (keeper.isEmpty())
+        DataLineReader(text, keeper).read();
+    return keeper.take();
+}
+
+QString tableNames(const SourceTreeReading &reading)
+{
+    QStringList names;
+    for (qsizetype i = 0; i < qMin<qsizetype>(reading.tables.size(), NamesShown); ++i)
+        names << placeOf(reading.tables[i]);
+    if (reading.count > names.size())
+        names << QStringLiteral("and %1 more").arg(reading.count - names.size());
+    return names.join(QStringLiteral(", "));
+}
+
+const SourceTable &chooseTable(const SourceTreeReading &reading, const QString &name)
+{
+    const QList<SourceTable> &tables = reading.tables;
+    if (tables.isEmpty())
+        throw lineError(1, QStringLiteral("no table in the text: no list of numbers ({ ... } or "
+                                          "[ ... ]) and no data line (db, .byte)"));
+    if (name.isEmpty()) {
+        if (reading.count == 1)
+            return tables.first();
+        throw lineError(1, QStringLiteral("the text holds %1 tables: %2; give --array NAME")
+                               .arg(reading.count)
+                               .arg(tableNames(reading)));
+    }
+    const SourceTable *chosen = nullptr;
+    for (const SourceTable &table : tables) {
+        if (table.name != name)
+            continue;
+        if (chosen)
+            throw lineError(table.line, QStringLiteral("two tables are named '%1' (--array), on "
+                                                       "lines %2 and %3")
+                                            .arg(name)
+                                            .arg(chosen->line)
+                                            .arg(table.line));
+        chosen = &table;
+    }
+    if (!chosen)
+        throw lineError(1, QStringLiteral("no table named '%1' (--array); the text holds: %2")
+                               .arg(name, tableNames(reading)));
+    return *chosen;
+}
+
+bool looksLikeSourceText(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") ||
+        bytes.startsWith("\xFE\xFF"))
+        return true;
+    qsizetype other = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const auto c = uchar(bytes[i]);
+        if (c >= 0x80) {
+            const int more = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC2 ? 1 : -1;
+            bool valid = more > 0 && i + more < bytes.size() + 1;
+            for (int k = 1; valid && k <= more; ++k)
+                valid = i + k < bytes.size() && (uchar(bytes[i + k]) & 0xC0) == 0x80;
+            if (valid)
+                i += more;
+            else
+                ++other;
+        } else if (c < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') {
+            ++other;
+        }
+    }
+    // A stray control byte (a DOS end of file, an ESC in a comment) leaves text text; a glyph
+    // table has far more, as its blank rows and columns are zeros.
+    return !bytes.isEmpty() && other * 20 <= bytes.size();
+}
+
+QByteArray sourceTextBytes(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return bytes.sliced(3).toByteArray();
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (!little && !bytes.startsWith("\xFE\xFF"))
+        return bytes.toByteArray();
+    QString text;
+    text.reserve((bytes.size() - 2) / 2);
+    for (qsizetype i = 2; i + 1 < bytes.size(); i += 2) {
+        const auto a = uchar(bytes[i]);
+        const auto b = uchar(bytes[i + 1]);
+        text += QChar(little ? char16_t(a | b << 8) : char16_t(a << 8 | b));
+    }
+    return text.toUtf8();
+}
+
+} // namespace kelvane

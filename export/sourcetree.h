@@ -1,0 +1,90 @@
+#pragma once
+
+#include "model/fontreading.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace kelvane {
+
+// Where each number of a table stands: the line of each run of numbers, so that a message
+// names a line without a line kept per number.
+class LineMap
+{
+public:
+    void add(qsizetype index, qsizetype line);
+    // other's runs, their indices moved by offset.
+    void append(const LineMap &other, qsizetype offset);
+    [[nodiscard]] qsizetype lineOf(qsizetype index) const;
+    [[nodiscard]] bool isEmpty() const { return mRuns.isEmpty(); }
+
+private:
+    QList<std::pair<qsizetype, qsizetype>> mRuns; // first index, line
+};
+
+// A key that gives a record its code: an integer is the code, a character goes through the
+// character set.
+struct RecordKey
+{
+    qint64 value = 0;
+    bool character = false;
+    bool none = false; // '_', default: a record for no code
+};
+
+// One table of a source text, read as a tree of lists, objects and match arms.
+//   values:      every number, the header numbers first, then the records'
+//   recordSizes: for a list of lists, the numbers of each inner list; empty for a flat table
+//   keys:        the key of each record, where an object, match arms or case labels give them
+//   characters:  for a list of characters or strings, each item's character (a lookup list)
+struct SourceTable
+{
+    QString name; // the name or dotted path of the table ("font", "_jp.font"); may be empty
+    qsizetype line = 1;
+    QByteArray values;
+    LineMap lines;
+    int header = 0;
+    QList<qsizetype> recordSizes;
+    QList<qsizetype> recordLines;
+    QList<RecordKey> keys;
+    QList<std::optional<char32_t>> characters;
+    std::optional<FormatError> problem; // why its numbers are no table ('x' is not a number)
+
+    [[nodiscard]] bool structured() const { return !recordSizes.isEmpty(); }
+    [[nodiscard]] QString shownName() const;
+};
+
+// Every table of C/C++, JavaScript/TypeScript, Python, Rust, Kotlin source or assembler data
+// lines: arrays, lists, tuples, objects and dicts, match arms and case labels, designated
+// initialisers, bytes and string literals. Comments and preprocessor lines are skipped. Lists
+// of fewer than 5 numbers (sizes, arguments) are no table. Depth is bounded; nothing recurses.
+// So that memory stays a small multiple of the text whatever it holds, only the tables named
+// in wanted are kept (with the first few others, for messages), or without names the first
+// MaxKeptTables; count says how many the text holds.
+inline constexpr int MaxKeptTables = 256;
+struct SourceTreeReading
+{
+    QList<SourceTable> tables;
+    qsizetype count = 0;
+    std::optional<FormatError> error; // a text too deep to read
+};
+[[nodiscard]] SourceTreeReading readSourceTree(QByteArrayView text, const QStringList &wanted = {});
+
+// The table named name (its name or dotted path), or the only one. Errors name the lines:
+// no table, several without --array, two of one name, an unknown name.
+[[nodiscard]] const SourceTable &chooseTable(const SourceTreeReading &reading, const QString &name);
+// The names of tables for a message: the first few, and how many more.
+[[nodiscard]] QString tableNames(const SourceTreeReading &reading);
+
+// Text rather than a binary table: a byte-order mark, or bytes that are nearly all printable
+// text (UTF-8 included): one control byte in twenty (a DOS end of file, an ESC in a comment)
+// leaves text text.
+[[nodiscard]] bool looksLikeSourceText(QByteArrayView bytes);
+// The text as UTF-8: UTF-16 with its byte-order mark converted, a UTF-8 mark dropped.
+[[nodiscard]] QByteArray sourceTextBytes(QByteArrayView bytes);
+
+} // namespace kelvane

@@ -1,0 +1,54 @@
+// The tree reader of source-text tables: any bytes give tables whose numbers each have a line
+// that exists and whose records add up to their numbers, or a refusal with a place and a
+// reason; then each table decodes or is refused with a place, in the editor's words too.
+#include "export/sourcetree.h"
+#include "export/tableoptions.h"
+#include "export/tabletext.h"
+#include "tests/fuzz/fuzzfont.h"
+
+using namespace kelvane;
+
+namespace {
+
+void checkTable(const SourceTable &table, qsizetype lineCount)
+{
+    qsizetype numbers = table.header;
+    for (qsizetype size : table.recordSizes)
+        numbers += size;
+    if (table.structured() && numbers != table.values.size())
+        fuzz::fail("records that do not add up to the numbers");
+    if (!table.keys.isEmpty() && table.keys.size() != table.recordSizes.size())
+        fuzz::fail("a key list as long as no record list");
+    for (qsizetype i = 0; i < table.values.size(); i += 1 + table.values.size() / 64) {
+        const qsizetype line = table.lines.lineOf(i);
+        if (line < 1 || line > lineCount)
+            fuzz::fail("a number on a line past the text");
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray text = sourceTextBytes(fuzz::bytesOf(data, size));
+    const qsizetype lineCount = text.count('\n') + 1;
+    const SourceTreeReading reading = readSourceTree(text);
+    if (reading.error && (reading.error->reason.isEmpty() || reading.error->where.isEmpty()))
+        fuzz::fail("a refusal without a place or a reason");
+    for (const SourceTable &table : reading.tables)
+        checkTable(table, lineCount);
+    TableLayout layout;
+    layout.firstCode = 0x20;
+    layout.crop = true;
+    for (qsizetype i = 0; i < qMin<qsizetype>(reading.tables.size(), 2); ++i) {
+        const TableSource source{reading.tables[i].name, {}, QStringLiteral("cp437")};
+        QStringList notes;
+        const FontReading font =
+            decodeTableInput(fuzz::bytesOf(data, size), layout, FontDots{}, source, &notes);
+        if (!font.dots && (font.error.reason.isEmpty() || font.error.where.isEmpty()))
+            fuzz::fail("a table refused without a place or a reason");
+        if (!font.dots && worded(font.error.reason, Wording::Editor).contains(u"--crop"))
+            fuzz::fail("an option left in command-line words for the editor");
+    }
+    return 0;
+}
