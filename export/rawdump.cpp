@@ -271,17 +271,6 @@ FontDots readTable(QByteArrayView bytes, const TableLayout &layout, const FontDo
     return dots;
 }
 
-// The codes a table of size bytes covers, once it decoded: all 256, or as partialSpan gives.
-TableSpan decodedSpan(qsizetype size, const TableLayout &layout)
-{
-    if (!layout.firstCode && !layout.count)
-        return {0, GlyphCount};
-    const int firstCode = layout.firstCode.value_or(0);
-    const qsizetype records = (size - layout.skip) / layout.bytesPerGlyph;
-    return {firstCode,
-            layout.count.value_or(int(qMin<qsizetype>(records, GlyphCount - firstCode)))};
-}
-
 quint8 recordByte(const TableLayout &layout, const Glyph &glyph, int index)
 {
     if (layout.layout == RawLayout::Columns)
@@ -334,6 +323,16 @@ FontReading decodeTable(QByteArrayView bytes, const TableLayout &layout, const F
 {
     const Places places(bytes.size(), lines);
     return readCatching([&] { return readTable(bytes, layout, base, places); });
+}
+
+TableSpan decodedSpan(qsizetype size, const TableLayout &layout)
+{
+    if (!layout.firstCode && !layout.count)
+        return {0, GlyphCount};
+    const int firstCode = layout.firstCode.value_or(0);
+    const qsizetype records = qMax<qsizetype>(0, size - layout.skip) / layout.bytesPerGlyph;
+    return {firstCode,
+            layout.count.value_or(int(qMin<qsizetype>(records, GlyphCount - firstCode)))};
 }
 
 TableSpan encodedSpan(const TableLayout &layout)

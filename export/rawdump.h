@@ -85,6 +85,9 @@ struct ByteDots
 // Header bytes (zero), then the records of the covered codes; bits outside the window are 0.
 [[nodiscard]] QByteArray encodeTable(const FontTable &font, const TableLayout &layout);
 [[nodiscard]] TableSpan encodedSpan(const TableLayout &layout);
+// The codes a table of size bytes (or numbers) covers once it decodes: all 256, or from its
+// first code on, as many as --count gives or its records fill.
+[[nodiscard]] TableSpan decodedSpan(qsizetype size, const TableLayout &layout);
 
 // The ROM dump of earlier versions: 256 records, nothing else, LSB- or MSB-first bits.
 //   Rows:    LSB-first has the leftmost dot in bit 4 (first bit 4), MSB-first in bit 0.

@@ -154,17 +154,6 @@ QStringList sourceTableNames(const QByteArray &bytes)
     return names;
 }
 
-// The codes from the first a table covers to the one after its last.
-std::pair<int, int> tableCodes(const TableLayout &layout, qsizetype count)
-{
-    if (!layout.firstCode && !layout.count)
-        return {0, GlyphCount};
-    const int first = layout.firstCode.value_or(0);
-    const qsizetype records = std::max<qsizetype>(0, count - layout.skip) / layout.bytesPerGlyph;
-    return {first,
-            first + layout.count.value_or(int(std::min<qsizetype>(records, GlyphCount - first)))};
-}
-
 // "font5x7 (96 文字)": a table as the drop-down lists it, its size as its best layout reads it.
 QString tableEntry(const QString &name, const TableNumbersReading &numbers,
                    const QList<TableCandidate> &candidates)
@@ -175,8 +164,8 @@ QString tableEntry(const QString &name, const TableNumbersReading &numbers,
     const qsizetype values = numbers.numbers->table.values.size();
     if (candidates.isEmpty())
         return shown + QStringLiteral(" (%1 バイト、候補なし)").arg(values);
-    const auto [first, end] = tableCodes(candidates.first().layout, values);
-    return shown + QStringLiteral(" (%1 文字)").arg(end - first);
+    return shown +
+           QStringLiteral(" (%1 文字)").arg(decodedSpan(values, candidates.first().layout).count);
 }
 
 // The codes a table of count numbers leaves to the current font: those outside its first code
@@ -184,9 +173,9 @@ QString tableEntry(const QString &name, const TableNumbersReading &numbers,
 CodeMarks keptCodes(const TableLayout &layout, qsizetype count)
 {
     CodeMarks kept;
-    const auto [first, last] = tableCodes(layout, count);
+    const TableSpan span = decodedSpan(count, layout);
     for (int code = 0; code < GlyphCount; ++code)
-        kept[code] = code < first || code >= last;
+        kept[code] = code < span.firstCode || code >= span.firstCode + span.count;
     return kept;
 }
 
