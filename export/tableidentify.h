@@ -19,9 +19,10 @@ struct TableCandidate
     FontDots dots{};
 };
 
-// Below this a candidate is noise rather than a font: random tables of any byte range or dot
-// density, all-lit and all-unlit tables score at most 0.54.
-inline constexpr double PlausibleScore = 0.65;
+// Below this a candidate is noise rather than a font. Random tables of any byte range or dot
+// density, all-lit and all-unlit tables score at most 0.55 (bytes 0..15 and 0..31 come
+// nearest); fonts drawn from outlines, rounder than the reference, score 0.60..0.66.
+inline constexpr double PlausibleScore = 0.58;
 
 // The layouts to try: records of minBytes..maxBytes, headers of 0..maxSkip, and whether the
 // table holds the codes in order from a first code (else it holds the 256 codes, placed).

@@ -316,6 +316,32 @@ private slots:
     }
 
     // Refused by its size before a byte of it is read.
+    // A table of a font drawn from outlines (rounder than a hand-drawn 5 x 7 font) is still
+    // a font to identify, and the line it prints reads every glyph back.
+    void outlineFontTableIdentified_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("DejaVu Sans Mono") << u"DejaVu Sans Mono"_s;
+        QTest::newRow("DejaVu Sans") << u"DejaVu Sans"_s;
+        QTest::newRow("IPAGothic") << u"IPAGothic"_s;
+    }
+
+    void outlineFontTableIdentified()
+    {
+        QFETCH(QString, family);
+        QCOMPARE(runCli({"import-font", "--crop", family, path("drawn.SUG")}).exitCode, 0);
+        QCOMPARE(runCli({"export-raw", "--preset", "lcd", path("drawn.SUG"), path("drawn.bin")})
+                     .exitCode,
+                 0);
+        const CliResult found = runCli({"identify", path("drawn.bin")});
+        QVERIFY2(found.exitCode == 0, found.err.constData());
+        QStringList args = QString::fromUtf8(found.out.split('\n').value(1).trimmed()).split(u' ');
+        QCOMPARE(args.takeFirst(), u"kelvane-cli"_s);
+        args.last() = path("back.SUG");
+        QCOMPARE(runCli(args).exitCode, 0);
+        QCOMPARE(runCli({"diff", path("drawn.SUG"), path("back.SUG")}).exitCode, 0);
+    }
+
     void sparseHugeFont()
     {
         QFile file(path("huge.ttf"));
