@@ -222,7 +222,7 @@ void BdfReader::placeDot(const BdfGlyph &glyph, qint64 x, qint64 y)
             mDots[glyph.code] |= Glyph::dotBit(quint8(x), quint8(y));
     } else if (!mCrop && glyph.code >= 0) {
         failGlyph(glyph, QStringLiteral("lit pixel at cell column %1, row %2 lies outside the "
-                                        "5 x 7 cell")
+                                        "5 x 7 cell; --crop drops them")
                              .arg(x)
                              .arg(y));
     } else if (glyph.code >= 0) {

@@ -145,7 +145,7 @@ private slots:
                           "BBX 6 1 0 0\nBITMAP\nFC\nENDCHAR\nENDFONT\n")
             << 1
             << in + ": line 7: glyph 'wide' (0x01): lit pixel at cell column 5, row 6 lies "
-                    "outside the 5 x 7 cell";
+                    "outside the 5 x 7 cell; --crop drops them";
         QTest::newRow("import-raw, wrong length")
             << QStringList{"import-raw", "--bytes", "7", in, out} << QByteArray(2048, 0) << 1
             << in + ": offset 1792: 256 bytes are left after the 256th record of 7 bytes: give "

@@ -671,6 +671,11 @@ private slots:
                  QString("/x/y: ファイルまたはフォルダがありません"));
         QCOMPARE(japaneseReason("Not a regular file"), QString("通常のファイルではありません"));
         QCOMPARE(japaneseReason("something new"), QString("something new"));
+        // The font readers' reasons name the option that fixes them; the editor names its box.
+        const QString bdf = japaneseReason("glyph 'wide' (0x01): lit pixel at cell column 5, row 6 "
+                                           "lies outside the 5 x 7 cell; --crop drops them");
+        QVERIFY2(bdf.startsWith("0x01 の字形の点 (列 5、行 6)") && !bdf.contains("--"),
+                 qPrintable(bdf));
     }
 
     // The preview grows with the dialog, names the codes and tells them apart by pointer.

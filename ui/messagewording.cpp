@@ -62,7 +62,8 @@ const QList<EnglishReason> &fontWordings()
          QStringLiteral("%1 の字形には 5 x 7 の外に点があります。") +
              optionWord(TableOption::Crop, Wording::Editor) + QStringLiteral("で切り捨てられます")},
         {QRegularExpression(QStringLiteral("^glyph '.*' \\((\\S+)\\): lit pixel at cell column "
-                                           "(-?\\d+), row (-?\\d+) lies outside the 5 x 7 cell$")),
+                                           "(-?\\d+), row (-?\\d+) lies outside the 5 x 7 cell"
+                                           "(?:; --crop drops them)?$")),
          QStringLiteral("%1 の字形の点 (列 %2、行 %3) が 5 x 7 の外にあります。") +
              optionWord(TableOption::Crop, Wording::Editor) + QStringLiteral("で切り捨てられます")},
         {QRegularExpression(
