@@ -2,6 +2,7 @@
 
 #include "fontimport/fontimport.h"
 #include "model/fontreading.h"
+#include "model/textform.h"
 
 namespace kelvane {
 
@@ -14,5 +15,24 @@ struct ImportedDots
     int pixelSize = 0;
     Hinting hinting = Hinting::Native;
 };
+
+// Without crop, pixels a glyph loses to the cell refuse the font: the front end says how to crop.
+inline void refuseCut(int cut, bool crop, const QString &path, int code)
+{
+    if (cut > 0 && !crop)
+        throw CellOverflow(path,
+                           QStringLiteral("the glyph for %1 has lit pixels outside the 5 x 7 cell")
+                               .arg(codeName(code)));
+}
+
+// One code's dots into a result (ImportedDots or FontImportResult), the pixels the cell cut off
+// counted.
+template <typename Result> void keepCell(Result &result, int code, Glyph::DotBits dots, int cut)
+{
+    result.dots[code] = dots;
+    result.cutDots += cut;
+    if (cut > 0)
+        result.cutCodes.append(code);
+}
 
 } // namespace kelvane

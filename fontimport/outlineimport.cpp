@@ -223,10 +223,7 @@ ImportedDots OutlineImporter::import(const CodeGlyphs &glyphs)
     imported.hinting = mHinting;
     for (int code = 0; code < GlyphCount; ++code) {
         const PlacedDots placed = place(inks[code]);
-        imported.dots[code] = placed.dots;
-        imported.cutDots += placed.cut;
-        if (placed.cut > 0)
-            imported.cutCodes.append(code);
+        keepCell(imported, code, placed.dots, placed.cut);
     }
     return imported;
 }

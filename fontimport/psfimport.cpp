@@ -1,5 +1,6 @@
 #include "fontimport/psfimport.h"
 
+#include "fontimport/importeddots.h"
 #include "fontimport/psffont.h"
 
 namespace kelvane {
@@ -47,14 +48,8 @@ FontImportResult importPsf(QByteArrayView bytes, const QString &path,
             continue;
         }
         const PsfCell cell = psfCell(font, glyph, options.topRow);
-        if (cell.cut > 0 && !options.crop)
-            throw CellOverflow(
-                path, QStringLiteral("the glyph for %1 has lit pixels outside the 5 x 7 cell")
-                          .arg(codeName(code)));
-        result.dots[code] = cell.dots;
-        result.cutDots += cell.cut;
-        if (cell.cut > 0)
-            result.cutCodes.append(code);
+        refuseCut(cell.cut, options.crop, path, code);
+        keepCell(result, code, cell.dots, cell.cut);
     }
     return result;
 }

@@ -72,14 +72,8 @@ ImportedDots importStrike(const FreeTypeFace &face, const CodeGlyphs &glyphs,
     for (int code = 0; code < GlyphCount; ++code) {
         const PlacedDots placed =
             placeStrikeGlyph(face, glyphs.index[code], ascent - 1 - options.topRow, path, code);
-        if (placed.cut > 0 && !options.crop)
-            throw CellOverflow(path, QStringLiteral("the glyph for %1 has lit pixels outside "
-                                                    "the 5 x 7 cell")
-                                         .arg(codeName(code)));
-        imported.dots[code] = placed.dots;
-        imported.cutDots += placed.cut;
-        if (placed.cut > 0)
-            imported.cutCodes.append(code);
+        refuseCut(placed.cut, options.crop, path, code);
+        keepCell(imported, code, placed.dots, placed.cut);
     }
     return imported;
 }
