@@ -1,7 +1,6 @@
 // Font bytes through FreeType and the whole import. A refusal says why; an accepted font lights
 // no dot outside the cell and none at a code it reports unlit, and imports the same twice.
 #include "fontimport/fontimport.h"
-#include "model/fileerror.h"
 #include "tests/fuzz/fuzzfont.h"
 
 using namespace kelvane;
@@ -10,28 +9,9 @@ namespace {
 
 constexpr size_t MaxInput = 64 * 1024;
 
-void checkUnlit(const FontImportResult &result, const QList<int> &codes)
-{
-    for (const int code : codes)
-        if (result.dots[code] != 0)
-            fuzz::fail("a code reported unlit has dots");
-}
-
 void checkImport(const QByteArray &bytes, const FontImportOptions &options)
 {
-    try {
-        const FontImportResult result = importFontBytes(bytes, QStringLiteral("fuzz"), options);
-        for (const Glyph::DotBits dots : result.dots)
-            if (dots & ~Glyph::AllLit)
-                fuzz::fail("a dot outside the cell");
-        checkUnlit(result, result.noCharacter);
-        checkUnlit(result, result.missingInFont);
-        if (importFontBytes(bytes, QStringLiteral("fuzz"), options).dots != result.dots)
-            fuzz::fail("the same bytes imported differently");
-    } catch (const FileError &error) {
-        if (error.reason().isEmpty())
-            fuzz::fail("a refusal without a reason");
-    }
+    fuzz::checkFontImport([&] { return importFontBytes(bytes, QStringLiteral("fuzz"), options); });
 }
 
 } // namespace

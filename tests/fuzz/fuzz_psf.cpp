@@ -2,7 +2,6 @@
 // why; an accepted font lights no dot outside the cell and imports the same twice.
 #include "fontimport/psffont.h"
 #include "fontimport/psfimport.h"
-#include "model/fileerror.h"
 #include "tests/fuzz/fuzzfont.h"
 
 using namespace kelvane;
@@ -13,21 +12,7 @@ constexpr size_t MaxInput = 64 * 1024;
 
 void checkImport(const QByteArray &bytes, const FontImportOptions &options)
 {
-    try {
-        const FontImportResult result = importPsf(bytes, QStringLiteral("fuzz"), options);
-        for (const Glyph::DotBits dots : result.dots)
-            if (dots & ~Glyph::AllLit)
-                fuzz::fail("a dot outside the cell");
-        for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
-            for (const int code : codes)
-                if (result.dots[code] != 0)
-                    fuzz::fail("a code reported unlit has dots");
-        if (importPsf(bytes, QStringLiteral("fuzz"), options).dots != result.dots)
-            fuzz::fail("the same bytes imported differently");
-    } catch (const FileError &error) {
-        if (error.reason().isEmpty())
-            fuzz::fail("a refusal without a reason");
-    }
+    fuzz::checkFontImport([&] { return importPsf(bytes, QStringLiteral("fuzz"), options); });
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "model/fileerror.h"
 #include "model/fontreading.h"
 #include "model/fonttable.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QList>
 
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +54,27 @@ void checkRoundTrip(QByteArrayView bytes, Read read, Write write)
         fail("a written font does not read back");
     if (*again.dots != *first.dots)
         fail("read, write, read changed the font");
+}
+
+// The invariant of every font import: a refusal says why; an accepted font lights no dot outside
+// the cell and none at a code it reports unlit, and the same bytes import the same twice.
+template <typename Import> void checkFontImport(Import import)
+{
+    try {
+        const auto result = import();
+        for (const Glyph::DotBits dots : result.dots)
+            if (dots & ~Glyph::AllLit)
+                fail("a dot outside the cell");
+        for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
+            for (const int code : codes)
+                if (result.dots[code] != 0)
+                    fail("a code reported unlit has dots");
+        if (import().dots != result.dots)
+            fail("the same bytes imported differently");
+    } catch (const FileError &error) {
+        if (error.reason().isEmpty())
+            fail("a refusal without a reason");
+    }
 }
 
 } // namespace kelvane::fuzz
