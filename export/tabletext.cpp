@@ -223,9 +223,10 @@ qsizetype recordCount(const SourceTable &table, const TableLayout &layout)
     return qMax<qsizetype>(0, table.values.size() - layout.skip) / layout.bytesPerGlyph;
 }
 
-// Each record alone at its code, over base.
-FontDots placedRecords(const SourceTable &flat, const TableLayout &layout, const FontDots &base,
-                       const std::array<int, GlyphCount> &recordOf)
+// Each record alone at its code, over base. The records stand from first on: after the header
+// of an array of records, or after --skip numbers of a flat one.
+FontDots placedRecords(const SourceTable &flat, qsizetype first, const TableLayout &layout,
+                       const FontDots &base, const std::array<int, GlyphCount> &recordOf)
 {
     FontDots dots = base;
     TableLayout one = layout;
@@ -234,7 +235,12 @@ FontDots placedRecords(const SourceTable &flat, const TableLayout &layout, const
     for (int code = 0; code < GlyphCount; ++code) {
         if (recordOf[code] < 0)
             continue;
-        const qsizetype start = layout.skip + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
+        const qsizetype start = first + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
+        if (start + layout.bytesPerGlyph > flat.values.size())
+            throw lineError(flat.lines.lineOf(flat.values.size() - 1),
+                            QStringLiteral("the record of %1 lies past the table's end: check "
+                                           "--skip and --bytes")
+                                .arg(codeName(code)));
         LineMap line;
         line.add(0, flat.lines.lineOf(start));
         one.firstCode = code;
@@ -310,9 +316,9 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
         const SourceTable padded =
             table.structured() ? paddedRecords(table, layout) : SourceTable{};
         const SourceTable &flat = table.structured() ? padded : table;
-        const TableLayout &used = layout;
         if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
-            FontReading read = decodeTable(flat.values, used, base, lines ? &flat.lines : nullptr);
+            FontReading read =
+                decodeTable(flat.values, layout, base, lines ? &flat.lines : nullptr);
             if (!read.dots)
                 throw numbers.text
                     ? read.error
@@ -322,13 +328,20 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
                                                                      "text)")};
             return *read.dots;
         }
-        const qsizetype records = recordCount(table, used);
+        const qsizetype records = recordCount(table, layout);
         if (!numbers.codes.isEmpty() && numbers.codes.size() != records)
             throw lineError(table.line, QStringLiteral("the --codes list holds %1 characters, "
                                                        "the table %2 records")
                                             .arg(numbers.codes.size())
                                             .arg(records));
-        return placedRecords(flat, used, base, recordOfCode(table, numbers.codes, charset, notes));
+        // An array of records has its header by structure; --skip counts a flat table's.
+        if (table.structured() && layout.skip != 0)
+            throw lineError(table.line, QStringLiteral("the records are placed by their keys or "
+                                                       "--codes and the header is known: give no "
+                                                       "--skip"));
+        const qsizetype first = table.structured() ? table.header : layout.skip;
+        return placedRecords(flat, first, layout, base,
+                             recordOfCode(table, numbers.codes, charset, notes));
     });
 }
 

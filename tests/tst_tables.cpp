@@ -446,6 +446,15 @@ private slots:
             << partial << ""
             << "line 3: glyph 0x21: byte 0x01 lights dots outside the 5 x 7 window: --top-row "
                "chooses the 7 rows read, --crop drops the dots outside them";
+        TableLayout keyedSkip = layoutOf(RawLayout::Rows, 4, 7, 0);
+        keyedSkip.skip = 20;
+        QTest::newRow("keys with --skip")
+            << QByteArray("const unsigned char font[][7] = {\n"
+                          "    ['A'] = {0x0e, 0x11, 0x11, 0x1f, 0x11, 0x11, 0x11},\n"
+                          "    ['B'] = {0x1e, 0x11, 0x11, 0x1e, 0x11, 0x11, 0x1e},\n};\n")
+            << keyedSkip << ""
+            << "line 1: the records are placed by their keys or --codes and the header is "
+               "known: give no --skip";
         TableLayout narrow = whole;
         narrow.firstBit = 2;
         QTest::newRow("first bit of a row") << QByteArray(2048, 0) << narrow << ""
@@ -632,6 +641,19 @@ private slots:
         QCOMPARE(reading.tables.size(), 1);
         QVERIFY(!reading.tables.first().structured());
         QCOMPARE(reading.tables.first().values, QByteArray("\1\2\3\4\5\6A"));
+    }
+
+    // Records placed by a list of characters start after the table's header, not in it.
+    void codesAfterAHeader()
+    {
+        const QByteArray text = "chars = ['A', 'B']\n"
+                                "font = [9, 9, [0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11],\n"
+                                "        [0x1E, 0x11, 0x11, 0x1E, 0x11, 0x11, 0x1E]]\n";
+        const FontReading reading =
+            decodeTableInput(text, layoutOf(RawLayout::Rows, 4, 7, 0), FontDots{},
+                             TableSource{"font", "chars", "latin1"});
+        QVERIFY2(reading.dots, qPrintable(reading.error.message()));
+        QCOMPARE(artOf((*reading.dots)['A']), artOf(LetterA));
     }
 
     // A character key the character set lacks is named and skipped, never placed elsewhere;
