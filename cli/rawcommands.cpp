@@ -17,18 +17,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const TablePreset &presetOf(const Invocation &invocation)
-{
-    const QString name = invocation.value(u"preset"_s);
-    for (const TablePreset &preset : tablePresets())
-        if (name.compare(QLatin1StringView(preset.name), Qt::CaseInsensitive) == 0)
-            return preset;
-    QStringList names;
-    for (const TablePreset &preset : tablePresets())
-        names << QString::fromLatin1(preset.name);
-    throw UsageError{u"--preset takes one of %1, not '%2'"_s.arg(names.join(u", "_s), name)};
-}
-
 int numberOf(const Invocation &invocation, TableOption option)
 {
     const TableOptionRow &row = tableOptionRow(option);
@@ -42,6 +30,15 @@ QStringList choiceNames(const auto &rows)
     for (const auto &row : rows)
         names << QString::fromLatin1(row.name);
     return names;
+}
+
+const TablePreset &presetOf(const Invocation &invocation)
+{
+    const QString name = invocation.value(u"preset"_s);
+    if (const TablePreset *preset = findTablePreset(name))
+        return *preset;
+    throw UsageError{u"--preset takes one of %1, not '%2'"_s.arg(
+        choiceNames(tablePresets()).join(u", "_s), name)};
 }
 
 // The row of rows whose name the option gives, or of fallback's name.
@@ -127,15 +124,20 @@ QString shellWord(const QString &word)
     return word;
 }
 
+// "./-x.bin": a file, not an option, in a printed command line.
+QString inputWord(const QString &input)
+{
+    const bool dash = input.startsWith(u'-') && input != u"-"_s;
+    return shellWord(dash ? u"./"_s + input : input);
+}
+
 QByteArray candidateText(int rank, const FileCandidate &found, const QString &input)
 {
     const TableCandidate &candidate = found.candidate;
     QString line = u"kelvane-cli import-raw"_s;
     for (const QString &word : candidateArguments(found))
         line += u' ' + shellWord(word);
-    // "-x.bin" is a file, not an option, once it starts with "./".
-    const bool dash = input.startsWith(u'-') && input != u"-"_s;
-    line += u' ' + shellWord(dash ? u"./"_s + input : input) + u" OUTPUT.SUG"_s;
+    line += u' ' + inputWord(input) + u" OUTPUT.SUG"_s;
     QByteArray text = QByteArray::number(rank) + ". score " +
                       QByteArray::number(candidate.score, 'f', 2) + "\n   " + line.toUtf8() +
                       "\n   A     g     0\n";
@@ -154,32 +156,26 @@ QString tooLarge(qint64 size)
                .arg(MaxTableBytes);
 }
 
-// The top row at which the letters and digits lose the fewest lit pixels, and how many.
-std::pair<int, qint64> consoleTopRow(const PsfFont &font)
+// Whether a glyph of the font loses pixels with the cell's top at topRow: then it needs --crop.
+bool anyCut(const PsfFont &font, int topRow)
 {
-    std::pair<int, qint64> best{0, -1};
-    for (int row = 0; row <= qMax(0, font.height - Glyph::Rows); ++row) {
-        qint64 cut = 0;
-        for (const QChar c : u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"_s)
-            if (const qsizetype glyph = psfGlyphFor(font, c.unicode(), c.unicode()); glyph >= 0)
-                cut += psfCell(font, glyph, row).cut;
-        if (best.second < 0 || cut < best.second)
-            best = {row, cut};
-    }
-    return best;
+    for (qsizetype glyph = 0; glyph < font.glyphs.size(); ++glyph)
+        if (psfCell(font, glyph, topRow).cut > 0)
+            return true;
+    return false;
 }
 
 // A console font is no table: it is named, with the import-font line that takes it.
 QByteArray consoleFontText(const QString &input, const QByteArray &bytes)
 {
     const PsfFont font = readPsf(bytes, inputName(input));
-    const auto [topRow, cut] = consoleTopRow(font);
+    const int topRow = psfTopRow(font);
     QString line = u"kelvane-cli import-font"_s;
     if (topRow > 0)
         line += u" --top-row %1"_s.arg(topRow);
-    if (cut > 0)
+    if (anyCut(font, topRow))
         line += u" --crop"_s;
-    line += u' ' + shellWord(input) + u" OUTPUT.SUG"_s;
+    line += u' ' + inputWord(input) + u" OUTPUT.SUG"_s;
     FontDots dots{};
     for (const char c : {'A', 'g', '0'})
         if (const qsizetype glyph = psfGlyphFor(font, char32_t(c), c); glyph >= 0)
@@ -192,14 +188,15 @@ QByteArray consoleFontText(const QString &input, const QByteArray &bytes)
     return text;
 }
 
-// A binary table has no arrays to choose among.
-void warnArrayIgnored(const Invocation &invocation, const TableNumbersReading &reading,
-                      const QString &input)
+// --array chooses among the arrays of source text; other input has none. kind says what it is.
+void warnArrayIgnored(const Invocation &invocation, const QString &input, const QString &kind)
 {
-    if (invocation.isSet(u"array"_s) && reading.numbers && !reading.numbers->text)
-        printMessage(u"warning: --array names an array of source text; %1 is read as a binary "
-                     u"table, so it was ignored"_s.arg(inputName(input)));
+    if (invocation.isSet(u"array"_s))
+        printMessage(u"warning: --array names an array of source text; %1 is %2, so it was "
+                     u"ignored"_s.arg(inputName(input), kind));
 }
+
+const QString BinaryTable = u"read as a binary table"_s;
 
 } // namespace
 
@@ -210,12 +207,10 @@ int runImportRaw(const Invocation &invocation)
     const FontDots base =
         invocation.isSet(u"into"_s) ? loadFontDots(invocation.value(u"into"_s)) : FontDots{};
     const TableSource source{invocation.value(u"array"_s), invocation.value(u"codes"_s),
-                             invocation.value(u"charset"_s, u"latin1"_s)};
-    if (!codePageNamed(source.charset))
-        throw UsageError{u"--charset takes one of %1, not '%2'"_s.arg(codePageNames().join(u", "_s),
-                                                                      source.charset)};
+                             invocation.choice(u"charset"_s, codePageNames(), u"latin1"_s)};
     const TableNumbersReading numbers = tableNumbers(readInput(input), source);
-    warnArrayIgnored(invocation, numbers, input);
+    if (numbers.numbers && !numbers.numbers->text)
+        warnArrayIgnored(invocation, input, BinaryTable);
     QStringList notes;
     const FontReading reading = decodeTableNumbers(numbers, layout, base, source.charset, &notes);
     for (const QString &note : notes)
@@ -247,20 +242,16 @@ int runIdentify(const Invocation &invocation)
     const QString input = invocation.arg(0);
     const QByteArray bytes = readInput(input);
     if (isPsf(bytes)) {
-        if (invocation.isSet(u"array"_s))
-            printMessage(u"warning: --array names an array of source text; %1 is a console font, "
-                         u"so it was ignored"_s.arg(inputName(input)));
+        warnArrayIgnored(invocation, input, u"a console font"_s);
         writeStdout(consoleFontText(input, bytes));
         return ExitOk;
     }
-    const bool sourceText = looksLikeSourceText(bytes);
-    if (invocation.isSet(u"array"_s) && !sourceText)
-        printMessage(u"warning: --array names an array of source text; %1 is read as a binary "
-                     u"table, so it was ignored"_s.arg(inputName(input)));
+    // identifyFile reads a binary table whole, whatever --array says.
+    if (invocation.isSet(u"array"_s) && !looksLikeSourceText(bytes))
+        warnArrayIgnored(invocation, input, BinaryTable);
     QList<FileCandidate> found;
     try {
-        found = identifyFile(bytes, referenceFont(),
-                             sourceText ? invocation.value(u"array"_s) : QString());
+        found = identifyFile(bytes, referenceFont(), invocation.value(u"array"_s));
     } catch (const FormatError &error) {
         throw FileError(inputName(input), error.message());
     }

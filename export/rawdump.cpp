@@ -304,7 +304,7 @@ const QList<TablePreset> &tablePresets()
 const TablePreset *findTablePreset(QStringView name)
 {
     for (const TablePreset &preset : tablePresets())
-        if (name == QLatin1StringView(preset.name))
+        if (name.compare(QLatin1StringView(preset.name), Qt::CaseInsensitive) == 0)
             return &preset;
     return nullptr;
 }

@@ -55,6 +55,7 @@ struct TablePreset
 };
 
 [[nodiscard]] const QList<TablePreset> &tablePresets();
+// The preset of that name, in any case; nullptr for none.
 [[nodiscard]] const TablePreset *findTablePreset(QStringView name);
 
 // Why the options themselves do not describe a table ("--first-bit 2 holds only 3 dots of a

@@ -93,7 +93,6 @@ std::optional<char32_t> utf8At(QByteArrayView bytes, qsizetype &at)
 
 void addCharacter(PsfFont &font, qsizetype glyph, char32_t character)
 {
-    font.characters[glyph].append(character);
     if (!font.glyphOf.contains(character))
         font.glyphOf.insert(character, glyph);
 }
@@ -157,7 +156,6 @@ void readGlyphs(QByteArrayView bytes, qsizetype start, qsizetype count, qsizetyp
                           .arg(count));
     for (qsizetype i = 0; i < count; ++i)
         font.glyphs.append(bytes.sliced(start + i * size, size).toByteArray());
-    font.characters.resize(count);
 }
 
 PsfFont readPsf1(QByteArrayView bytes, const QString &path)
@@ -261,6 +259,21 @@ PsfCell psfCell(const PsfFont &font, qsizetype glyph, int topRow)
                 ++cell.cut;
         }
     return cell;
+}
+
+int psfTopRow(const PsfFont &font)
+{
+    int top = font.height;
+    for (const char32_t c : U"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ") {
+        const qsizetype glyph = c ? psfGlyphFor(font, c, int(c)) : -1;
+        for (int y = 0; glyph >= 0 && y < top; ++y)
+            for (int x = 0; x < font.width; ++x)
+                if (font.lit(glyph, x, y)) {
+                    top = y;
+                    break;
+                }
+    }
+    return top == font.height ? 0 : top;
 }
 
 qsizetype psfGlyphFor(const PsfFont &font, char32_t character, int position)

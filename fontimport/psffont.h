@@ -18,9 +18,6 @@ struct PsfFont
     int height = 0;
     // Every glyph's rows, top first, each (width + 7) / 8 bytes with the leftmost pixel in bit 7.
     QList<QByteArray> glyphs;
-    // The characters the font's Unicode table gives each glyph (sequences left out); empty
-    // without a table.
-    QList<QList<char32_t>> characters;
     bool hasTable = false;
     // Each character's glyph, the first that the table gives it.
     QHash<char32_t, qsizetype> glyphOf;
@@ -47,6 +44,10 @@ struct PsfCell
     int cut = 0;
 };
 [[nodiscard]] PsfCell psfCell(const PsfFont &font, qsizetype glyph, int topRow);
+
+// The row the capitals and digits start at: the cell's top row, so that they stand whole and
+// what falls below the cell is descenders. 0 for a font without them.
+[[nodiscard]] int psfTopRow(const PsfFont &font);
 
 // The glyph for the character, through the Unicode table; without a table the glyph at that
 // position. -1 where there is none.

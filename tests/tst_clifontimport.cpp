@@ -267,18 +267,19 @@ private slots:
             << u"kelvane-cli import-font FONT OUTPUT.SUG"_s << QList<int>{0x41, 0xE9}
             << QStringList{art(LetterA), art(LetterF)};
         // clang-format off
-        const GlyphArt terminusA = {"#...#",
+        // The capitals' top row is the cell's: A stands whole, descenders are cropped.
+        const GlyphArt terminusA = {".###.",
+                                    "#...#",
                                     "#...#",
                                     "#...#",
                                     "#####",
-                                    "#...#",
                                     "#...#",
                                     "#...#"};
         // clang-format on
         QTest::newRow("Debian's Terminus 12x6")
             << QByteArray() << u"/usr/share/consolefonts/Uni2-Terminus12x6.psf.gz"_s
             << u"1. PSF2 console font, 512 glyphs of 6 x 12, with a Unicode table"_s
-            << u"kelvane-cli import-font --top-row 3 --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
+            << u"kelvane-cli import-font --top-row 2 --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
             << QStringList{art(terminusA)};
     }
 
