@@ -53,13 +53,9 @@ FontImportOptions importOptions(const Invocation &invocation)
 // "-" reads the font's bytes from stdin; anything else is a file or a fontconfig pattern.
 FontImportResult importNamed(const QString &font, const FontImportOptions &options)
 {
-    try {
-        if (font == "-"_L1)
-            return importFontBytes(readInput(font, MaxFontFileBytes), inputName(font), options);
-        return importFont(font, options);
-    } catch (const CellOverflow &error) {
-        throw FileError(error.path(), error.reason() + u"; --crop drops them"_s);
-    }
+    if (font == "-"_L1)
+        return importFontBytes(readInput(font, MaxFontFileBytes), inputName(font), options);
+    return importFont(font, options);
 }
 
 // Options of one kind of font given for the other are said to be ignored, not silently dropped.

@@ -53,14 +53,6 @@ struct FontImportResult
     Hinting hinting = Hinting::Native; // the hinting the outlines were rendered with
 };
 
-// A glyph with lit pixels outside the cell, where cropping would keep the rest: each front end
-// names its own way to crop after the reason.
-class CellOverflow : public FileError
-{
-public:
-    using FileError::FileError;
-};
-
 // Fonts larger than this are refused before FreeType sees a byte of them.
 constexpr qint64 MaxFontFileBytes = 64 * 1024 * 1024;
 

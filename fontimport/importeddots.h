@@ -2,7 +2,6 @@
 
 #include "fontimport/fontimport.h"
 #include "model/fontreading.h"
-#include "model/textform.h"
 
 namespace kelvane {
 
@@ -16,13 +15,14 @@ struct ImportedDots
     Hinting hinting = Hinting::Native;
 };
 
-// Without crop, pixels a glyph loses to the cell refuse the font: the front end says how to crop.
+// Without crop, pixels a glyph loses to the cell refuse the font. The reason names the option
+// in the command line's words, as every reader's does; the editor words it with its label.
 inline void refuseCut(int cut, bool crop, const QString &path, int code)
 {
     if (cut > 0 && !crop)
-        throw CellOverflow(path,
-                           QStringLiteral("the glyph for %1 has lit pixels outside the 5 x 7 cell")
-                               .arg(codeName(code)));
+        throw FileError(path, QStringLiteral("the glyph for %1 has lit pixels outside the 5 x 7 "
+                                             "cell; --crop drops them")
+                                  .arg(codeName(code)));
 }
 
 // One code's dots into a result (ImportedDots or FontImportResult), the pixels the cell cut off

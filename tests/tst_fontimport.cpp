@@ -433,8 +433,9 @@ void TestFontImport::strikeOptions()
     QTemporaryDir dir;
     const QString wide = pcfOf(dir, WideBdf);
     QVERIFY(!wide.isEmpty());
-    QCOMPARE(importError(wide),
-             wide + u": the glyph for 0x41 has lit pixels outside the 5 x 7 cell"_s);
+    QCOMPARE(
+        importError(wide),
+        wide + u": the glyph for 0x41 has lit pixels outside the 5 x 7 cell; --crop drops them"_s);
     FontImportOptions options;
     options.crop = true;
     const FontImportResult cropped = importFont(wide, options);
@@ -485,7 +486,7 @@ void TestFontImport::errors_data()
         << u"damaged console font: 65537 glyphs"_s;
     QTest::newRow("8-row console font, not cropped")
         << u"tall.psf"_s << smallPsf1()
-        << u"the glyph for 0x46 has lit pixels outside the 5 x 7 cell"_s;
+        << u"the glyph for 0x46 has lit pixels outside the 5 x 7 cell; --crop drops them"_s;
     QByteArray collection = fileBytes(DejaVuSansMono);
     collection.replace(0, 4, "ttcf");
     QTest::newRow("single font with a collection's tag")

@@ -58,7 +58,7 @@ const QList<EnglishReason> &fontWordings()
 {
     static const QList<EnglishReason> wordings = {
         {QRegularExpression(QStringLiteral("^the glyph for (\\S+) has lit pixels outside the 5 x "
-                                           "7 cell(?:; cropping drops them)?$")),
+                                           "7 cell(?:; --crop drops them)?$")),
          QStringLiteral("%1 の字形には 5 x 7 の外に点があります。") +
              optionWord(TableOption::Crop, Wording::Editor) + QStringLiteral("で切り捨てられます")},
         {QRegularExpression(QStringLiteral("^glyph '.*' \\((\\S+)\\): lit pixel at cell column "
