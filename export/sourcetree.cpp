@@ -414,7 +414,11 @@ struct Frame
 class TableKeeper
 {
 public:
-    explicit TableKeeper(const QStringList &wanted) : mWanted(wanted) {}
+    // An empty name asks for no table by name: it must not lift the bound on kept tables.
+    explicit TableKeeper(QStringList wanted) : mWanted(std::move(wanted))
+    {
+        mWanted.removeAll(QString());
+    }
 
     void keep(SourceTable &&table)
     {

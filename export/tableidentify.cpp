@@ -386,8 +386,7 @@ QList<FileCandidate> identifyFile(QByteArrayView input, const FontDots &referenc
         identifier.binary(input);
         return identifier.best();
     }
-    const SourceTreeReading tree = readSourceTree(
-        sourceTextBytes(input), array.isEmpty() ? QStringList() : QStringList{array});
+    const SourceTreeReading tree = readSourceTree(sourceTextBytes(input), {array});
     if (tree.error)
         throw *tree.error;
     if (!array.isEmpty() || tree.count < 2) {

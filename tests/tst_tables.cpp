@@ -744,6 +744,18 @@ private slots:
         QCOMPARE(found, names);
     }
 
+    // Asking for no table by name (no --array, no --codes) keeps the bound on the tables kept.
+    void unnamedTablesBounded()
+    {
+        QByteArray text;
+        for (int i = 0; i < MaxKeptTables + 50; ++i)
+            text += "return [1, 2, 3, 4, 5]\n";
+        const SourceTreeReading reading = readSourceTree(text, {QString(), QString()});
+        QVERIFY(!reading.error);
+        QCOMPARE(reading.count, MaxKeptTables + 50);
+        QCOMPARE(reading.tables.size(), MaxKeptTables);
+    }
+
     // Text by what the file holds: a stray control byte keeps a C file text, UTF-16 with its
     // mark is read; a table of bytes is binary.
     void textOrBinary_data()
