@@ -7,11 +7,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace kelvane {
@@ -196,12 +198,19 @@ int ownDescriptor(QByteArray target)
 }
 
 // An exclusive lock on the open file for as long as it is held, so that writers that must
-// rewrite one file in place take turns and one whole output wins.
+// rewrite one file in place take turns and one whole output wins. A writer of ours holds it for
+// one write; a lock held longer is another program's, and waiting on it would hang.
 void lockFile(const QString &path, int fd)
 {
-    while (::flock(fd, LOCK_EX) != 0)
-        if (errno != EINTR)
+    constexpr auto Patience = std::chrono::seconds(30);
+    const auto giveUp = std::chrono::steady_clock::now() + Patience;
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
             throw FileError::fromErrno(path);
+        if (std::chrono::steady_clock::now() > giveUp)
+            throw FileError(path, QStringLiteral("another program holds a lock on the file"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
 }
 
 bool isFileAt(const QByteArray &path, const struct stat &file)

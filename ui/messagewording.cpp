@@ -43,6 +43,8 @@ const QHash<QString, QString> &systemReasons()
         table.insert(QStringLiteral("Not a regular file"),
                      QStringLiteral("通常のファイルではありません"));
         table.insert(QStringLiteral("the file is empty"), QStringLiteral("ファイルが空です"));
+        table.insert(QStringLiteral("another program holds a lock on the file"),
+                     QStringLiteral("ほかのプログラムがファイルをロックしています"));
         return table;
     }();
     return reasons;
