@@ -130,27 +130,6 @@ QByteArray folderOf(const QByteArray &path)
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
-// Follows symbolic links to the name they finally lead to, which need not exist yet (a
-// dangling link gets its file made, as the shell's `>` does).
-QByteArray finalTarget(const QString &path, QByteArray target)
-{
-    constexpr int MaxLinks = 40; // the kernel's own limit
-    for (int hop = 0; hop < MaxLinks; ++hop) {
-        struct stat info
-        {
-        };
-        if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return target;
-        QByteArray text(PATH_MAX, Qt::Uninitialized);
-        const ssize_t length = ::readlink(target.constData(), text.data(), size_t(text.size()));
-        if (length < 0)
-            throw FileError::fromErrno(path);
-        text.truncate(length);
-        target = text.startsWith('/') ? text : folderOf(target) + '/' + text;
-    }
-    throw FileError::fromErrno(path, ELOOP);
-}
-
 // N when path is "/proc/PID/fd/N" (or a thread's) of this process and N is open, else -1.
 int descriptorAt(const QByteArray &path)
 {
@@ -171,30 +150,36 @@ int descriptorAt(const QByteArray &path)
     return ownFolder && ::fcntl(fd, F_GETFD) != -1 ? fd : -1;
 }
 
-// The descriptor that path leads to through symbolic links, when it names one of this
-// process's own (/dev/stdout, /dev/fd/N, /proc/self/fd/N); -1 for any other path. Such a link
-// leads to whatever the descriptor has open (a file appended to, a pipe), so only the
+// Where target's symbolic links lead: the name they finally give, which need not exist yet (a
+// dangling link gets its file made, as the shell's `>` does); or, when a hop names one of this
+// process's own descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N), that descriptor. Such a
+// link leads to whatever the descriptor has open (a file appended to, a pipe), so only the
 // descriptor itself writes where the shell meant.
-int ownDescriptor(QByteArray target)
+struct LinkEnd
 {
-    constexpr int MaxLinks = 40;
+    QByteArray target;
+    int fd = -1;
+};
+
+LinkEnd followLinks(const QString &path, QByteArray target)
+{
+    constexpr int MaxLinks = 40; // the kernel's own limit
     for (int hop = 0; hop < MaxLinks; ++hop) {
-        const int fd = descriptorAt(target);
-        if (fd >= 0)
-            return fd;
+        if (const int fd = descriptorAt(target); fd >= 0)
+            return {target, fd};
         struct stat info
         {
         };
         if (::lstat(target.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return -1;
+            return {target};
         QByteArray text(PATH_MAX, Qt::Uninitialized);
         const ssize_t length = ::readlink(target.constData(), text.data(), size_t(text.size()));
         if (length < 0)
-            return -1;
+            throw FileError::fromErrno(path);
         text.truncate(length);
         target = text.startsWith('/') ? text : folderOf(target) + '/' + text;
     }
-    return -1;
+    throw FileError::fromErrno(path, ELOOP);
 }
 
 // An exclusive lock on the open file for as long as it is held, so that writers that must
@@ -356,8 +341,9 @@ void writeFileAtomically(const QString &path, const QByteArray &bytes)
 void writeFileSafely(const QString &path, const QByteArray &bytes)
 {
     const QByteArray name = QFile::encodeName(path);
-    if (const int fd = ownDescriptor(name); fd >= 0) {
-        writeAllBytes(path, fd, bytes.constData(), bytes.size());
+    const LinkEnd end = followLinks(path, name);
+    if (end.fd >= 0) {
+        writeAllBytes(path, end.fd, bytes.constData(), bytes.size());
         return;
     }
     struct stat info
@@ -367,7 +353,7 @@ void writeFileSafely(const QString &path, const QByteArray &bytes)
         if (errno != ENOENT)
             throw FileError::fromErrno(path); // a link loop among them
         // New, or a dangling link whose file is made; a missing folder fails here.
-        replaceAtomically(path, finalTarget(path, name), bytes);
+        replaceAtomically(path, end.target, bytes);
         return;
     }
     if (S_ISDIR(info.st_mode))
@@ -382,7 +368,7 @@ void writeFileSafely(const QString &path, const QByteArray &bytes)
     // folder would let a rename replace it.
     if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
         throw FileError::fromErrno(path);
-    const QByteArray target = finalTarget(path, name);
+    const QByteArray &target = end.target;
     // A link text that leads elsewhere than the kernel went (/dev/stdout, /proc/self/fd/N of
     // a deleted file) can't be replaced by name: such a file is written through its path.
     if (!isFileAt(target, info) || info.st_nlink > 1 ||
@@ -394,7 +380,11 @@ void writeFileSafely(const QString &path, const QByteArray &bytes)
 
 bool namesOwnDescriptor(const QString &path)
 {
-    return ownDescriptor(QFile::encodeName(path)) >= 0;
+    try {
+        return followLinks(path, QFile::encodeName(path)).fd >= 0;
+    } catch (const FileError &) {
+        return false; // a link loop: the write names it
+    }
 }
 
 bool isSameFile(const QString &a, const QString &b)
