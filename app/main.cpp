@@ -5,8 +5,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace {
 
@@ -14,6 +16,13 @@ namespace {
 // they work without a display; any other argument is the editor's.
 std::optional<int> answerOnTerminal(int argc, char *argv[])
 {
+    // Most starts ask for neither: they pay for no second application object.
+    const auto asks = [](std::string_view arg) {
+        return arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+               arg == "--version";
+    };
+    if (std::none_of(argv + 1, argv + argc, asks))
+        return std::nullopt;
     const QCoreApplication core(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
