@@ -22,9 +22,7 @@ const char *kept(const QString &text)
 // preview's --size, --scale and --style, worded from the choices the editor offers too.
 QList<OptionEntry> previewOptions()
 {
-    QStringList styles;
-    for (const LcdStyleChoice &style : lcdStyleChoices())
-        styles << style.name;
+    const QStringList styles = lcdStyleNames();
     return {
         {"lines", "TEXT", "a display line; give it once for each line", true},
         {"ascii", nullptr, "print the screen to stdout, '#' lit, '.' unlit"},

@@ -54,9 +54,7 @@ PreviewRequest previewRequest(const Invocation &invocation)
     const QList<QByteArray> lines = decodedLines(invocation.values(u"lines"_s));
     request.size = sizeOption(invocation, lines.size());
     request.scale = invocation.number(u"scale"_s, MinLcdScale, MaxLcdScale, request.scale);
-    QStringList styles;
-    for (const LcdStyleChoice &style : lcdStyleChoices())
-        styles << style.name;
+    const QStringList styles = lcdStyleNames();
     request.style = invocation.choice(u"style"_s, styles, styles.first());
     request.screen = screenLines(lines, request.size);
     return request;

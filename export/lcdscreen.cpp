@@ -72,6 +72,14 @@ const QList<LcdStyleChoice> &lcdStyleChoices()
     return styles;
 }
 
+QStringList lcdStyleNames()
+{
+    QStringList names;
+    for (const LcdStyleChoice &style : lcdStyleChoices())
+        names << style.name;
+    return names;
+}
+
 std::optional<QByteArray> singleByteCodes(QStringView text)
 {
     Cp932Encoder encoder;

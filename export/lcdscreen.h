@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -31,6 +32,7 @@ struct LcdStyleChoice
     QString label;
 };
 [[nodiscard]] const QList<LcdStyleChoice> &lcdStyleChoices();
+[[nodiscard]] QStringList lcdStyleNames();
 inline constexpr int MinLcdScale = 1;
 inline constexpr int MaxLcdScale = 32;
 inline constexpr int DefaultLcdScale = 4;
