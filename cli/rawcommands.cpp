@@ -111,7 +111,7 @@ QString arrayName(const Invocation &invocation, TableForm form)
             u"--name takes an identifier (letters, digits, '_'), not '%1'"_s.arg(name)};
     if (isReservedWord(form, name))
         throw UsageError{u"--name '%1' is a reserved word in %2, which refuses it as a name"_s.arg(
-            name, tableFormTitle(form))};
+            name, QString::fromLatin1(tableFormRow(form).title))};
     return name;
 }
 

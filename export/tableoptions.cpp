@@ -132,13 +132,24 @@ const LayoutChoice &layoutChoice(RawLayout layout)
 const QList<TableFormRow> &tableFormRows()
 {
     static const QList<TableFormRow> rows = {
-        {TableForm::Binary, "bin", "バイナリ (bin)", {"bin", "rom"}, "the bytes themselves"},
-        {TableForm::C, "c", "C", {"c", "h"}, "const unsigned char NAME[N] = { 0x.., ... };"},
-        {TableForm::Asm, "asm", "アセンブラ", {"asm", "inc"}, "NAME: then db 0x..,0x.. lines"},
-        {TableForm::Python, "python", "Python", {"py"}, "NAME = bytes([ 0x.., ... ])"},
+        {TableForm::Binary,
+         "bin",
+         "バイナリ (bin)",
+         "binary",
+         {"bin", "rom"},
+         "the bytes themselves"},
+        {TableForm::C, "c", "C", "C", {"c", "h"}, "const unsigned char NAME[N] = { 0x.., ... };"},
+        {TableForm::Asm,
+         "asm",
+         "アセンブラ",
+         "assembler",
+         {"asm", "inc"},
+         "NAME: then db 0x..,0x.. lines"},
+        {TableForm::Python, "python", "Python", "Python", {"py"}, "NAME = bytes([ 0x.., ... ])"},
         {TableForm::GnuAsm,
          "gas",
          "GNU as アセンブラ",
+         "GNU as",
          {"s", "S"},
          ".globl NAME, NAME: then .byte 0x..,0x.. lines"},
     };

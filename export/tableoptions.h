@@ -83,6 +83,7 @@ struct TableFormRow
     TableForm form;
     const char *name;
     const char *label;
+    const char *title; // the language in a sentence: "GNU as"
     QList<const char *> suffixes;
     const char *syntax;
 };

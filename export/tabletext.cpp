@@ -398,21 +398,4 @@ bool isReservedWord(TableForm form, QStringView name)
     }
 }
 
-QString tableFormTitle(TableForm form)
-{
-    switch (form) {
-    case TableForm::Binary:
-        return QStringLiteral("binary");
-    case TableForm::C:
-        return QStringLiteral("C");
-    case TableForm::Asm:
-        return QStringLiteral("assembler");
-    case TableForm::Python:
-        return QStringLiteral("Python");
-    case TableForm::GnuAsm:
-        return QStringLiteral("GNU as");
-    }
-    return {};
-}
-
 } // namespace kelvane

@@ -87,7 +87,5 @@ struct TableNumbersReading
 // True when name is a word the form reserves (a keyword, a register, a size), which its
 // compiler or assembler refuses as an array's name.
 [[nodiscard]] bool isReservedWord(TableForm form, QStringView name);
-// "C", "assembler", "Python", "GNU as": the form as a message names it.
-[[nodiscard]] QString tableFormTitle(TableForm form);
 
 } // namespace kelvane
