@@ -1,8 +1,9 @@
 #include "export/lcdscreen.h"
 
-#include "export/codepage932.h"
+#include "export/codepage.h"
 #include "model/textform.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace kelvane {
@@ -82,15 +83,20 @@ QStringList lcdStyleNames()
 
 std::optional<QByteArray> singleByteCodes(QStringView text)
 {
-    Cp932Encoder encoder;
+    static const QHash<char32_t, char> codeOf = [] {
+        QHash<char32_t, char> codes;
+        const CodeCharacters characters = codeCharacters(CodePage::Cp932Single);
+        for (int code = 0; code < GlyphCount; ++code)
+            if (characters[code])
+                codes.insert(*characters[code], char(code));
+        return codes;
+    }();
     QByteArray codes;
-    for (const QChar character : text) {
-        QByteArray bytes;
-        encoder.append(bytes, QStringView(&character, 1));
-        // The encoder writes '?' for a character the code page lacks.
-        if (bytes.size() != 1 || (bytes[0] == '?' && character != u'?'))
+    for (const char32_t character : text.toUcs4()) {
+        const auto found = codeOf.constFind(character);
+        if (found == codeOf.cend())
             return std::nullopt;
-        codes += bytes;
+        codes += *found;
     }
     return codes;
 }
