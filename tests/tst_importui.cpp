@@ -709,6 +709,36 @@ private slots:
         QCOMPARE(dialog.previewView->geometry(), previewAt);
     }
 
+    // A dict places each record at its key, and a short record is read padded with zeros: the
+    // tint and the loss line follow the keys, not the records' order in the file.
+    void keyedTableMarksItsKeys()
+    {
+        // clang-format off
+        const QByteArray text("FONT = {\n"
+                              "    0x41: [0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11],\n"
+                              "    0x42: [0x80],\n"
+                              "}\n");
+        // clang-format on
+        const QString path = mDir.filePath("keyed.py");
+        QVERIFY(writeBytes(path, text));
+        ImportDialog dialog(path, classicFont());
+        TableLayout layout;
+        layout.layout = RawLayout::Rows;
+        layout.firstBit = 4;
+        layout.bytesPerGlyph = 7;
+        layout.crop = true;
+        dialog.layoutBox->setTableLayout(layout);
+        const QString kept = QStringLiteral("ソースにないため、いまの字形のまま");
+        for (const int code : {0x00, 0x01, 0x40, 0x43})
+            QVERIFY2(dialog.previewView->codeDescription(code).endsWith(kept),
+                     qPrintable(QString::number(code)));
+        for (const int code : {0x41, 0x42})
+            QVERIFY2(!dialog.previewView->codeDescription(code).endsWith(kept),
+                     qPrintable(QString::number(code)));
+        QVERIFY2(dialog.lossLine->text().startsWith("切り捨てる点: 1 個 (0x42)"),
+                 qPrintable(dialog.lossLine->text()));
+    }
+
     void editorHelpAndVersion_data()
     {
         QTest::addColumn<QString>("argument");

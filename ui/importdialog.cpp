@@ -5,6 +5,7 @@
 #include "export/sourcetree.h"
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
+#include "export/tabletext.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
 #include "ui/fontpreviewview.h"
@@ -26,6 +27,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace kelvane {
 
@@ -168,36 +171,69 @@ QString tableEntry(const QString &name, const TableNumbersReading &numbers,
            QStringLiteral(" (%1 文字)").arg(decodedSpan(values, candidates.first().layout).count);
 }
 
-// The codes a table of count numbers leaves to the current font: those outside its first code
-// and count, as the decode places them.
-CodeMarks keptCodes(const TableLayout &layout, qsizetype count)
+// The numbers as the decode reads them: the header, then each record padded with zeros to the
+// record size, since a short record leaves its last rows or columns unlit.
+QByteArray paddedValues(const SourceTable &table, const TableLayout &layout)
 {
-    CodeMarks kept;
-    const TableSpan span = decodedSpan(count, layout);
-    for (int code = 0; code < GlyphCount; ++code)
-        kept[code] = code < span.firstCode || code >= span.firstCode + span.count;
-    return kept;
+    if (!table.structured())
+        return table.values;
+    QByteArray padded = table.values.first(table.header);
+    qsizetype from = table.header;
+    for (const qsizetype size : table.recordSizes) {
+        padded += table.values.sliced(from, size);
+        padded += QByteArray(qMax<qsizetype>(0, layout.bytesPerGlyph - size), '\0');
+        from += size;
+    }
+    return padded;
 }
 
-// The codes whose records hold lit bits the decode gave no dot, each record counted alone.
-QList<int> codesLosingDots(const QByteArray &values, const TableLayout &layout,
-                           const FontDots &decoded, const CodeMarks &kept)
+using CodeRecords = std::array<std::optional<QByteArray>, GlyphCount>;
+
+// The record the decode reads for each code: a run from the skip on, or each record at its key
+// (or its character of the codes list); none where the code keeps the current glyph.
+CodeRecords codeRecords(const TableNumbers &numbers, const TableLayout &layout)
+{
+    const QByteArray flat = paddedValues(numbers.table, layout);
+    std::array<int, GlyphCount> recordOf;
+    recordOf.fill(-1);
+    if (numbers.table.keys.isEmpty() && numbers.codes.isEmpty()) {
+        const TableSpan span = decodedSpan(flat.size(), layout);
+        for (int i = 0; i < span.count && span.firstCode + i < GlyphCount; ++i)
+            recordOf[span.firstCode + i] = i;
+    } else {
+        recordOf = recordOfCode(numbers.table, numbers.codes, QStringLiteral("latin1"), nullptr);
+    }
+    CodeRecords records;
+    for (int code = 0; code < GlyphCount; ++code) {
+        const qsizetype start = layout.skip + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
+        if (recordOf[code] >= 0 && start + layout.bytesPerGlyph <= flat.size())
+            records[code] = flat.sliced(start, layout.bytesPerGlyph);
+    }
+    return records;
+}
+
+struct DotLoss
+{
+    int dots = 0;
+    QList<int> codes; // those whose records hold lit bits the decode gave no dot
+};
+
+DotLoss lostDots(const CodeRecords &records, const TableLayout &layout, const FontDots &decoded)
 {
     TableLayout one = layout;
     one.skip = 0;
     one.count = 1;
-    QList<int> codes;
-    qsizetype at = layout.skip;
+    DotLoss loss;
     for (int code = 0; code < GlyphCount; ++code) {
-        if (kept[code])
+        if (!records[code])
             continue;
-        const QByteArray record = values.mid(at, layout.bytesPerGlyph);
-        at += layout.bytesPerGlyph;
         one.firstCode = code;
-        if (record.size() == layout.bytesPerGlyph && droppedDots(record, one, decoded) > 0)
-            codes << code;
+        const int dropped = droppedDots(*records[code], one, decoded);
+        loss.dots += dropped;
+        if (dropped > 0)
+            loss.codes << code;
     }
-    return codes;
+    return loss;
 }
 
 // "0x67 0x6A ... ほか 3 個": the first codes, so that the line stays short.
@@ -498,12 +534,13 @@ void ImportDialog::updateTable()
     QString loss;
     CodeMarks kept;
     if (reading.dots) {
-        kept = keptCodes(layout, mNumbers.numbers->table.values.size());
-        const int dropped = droppedDots(mNumbers.numbers->table.values, layout, *reading.dots);
-        loss = QStringLiteral("切り捨てる点: %1 個").arg(dropped);
-        if (dropped > 0)
-            loss += QStringLiteral(" (%1)").arg(codeList(
-                codesLosingDots(mNumbers.numbers->table.values, layout, *reading.dots, kept)));
+        const CodeRecords records = codeRecords(*mNumbers.numbers, layout);
+        for (int code = 0; code < GlyphCount; ++code)
+            kept[code] = !records[code];
+        const DotLoss lost = lostDots(records, layout, *reading.dots);
+        loss = QStringLiteral("切り捨てる点: %1 個").arg(lost.dots);
+        if (lost.dots > 0)
+            loss += QStringLiteral(" (%1)").arg(codeList(lost.codes));
         loss += QStringLiteral("、点灯しないコード: %1 個").arg(unlitCodes(*reading.dots));
     }
     showReading(reading, loss, kept);
