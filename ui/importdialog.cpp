@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace kelvane {
 
@@ -140,21 +141,45 @@ QString candidateText(const TableCandidate &candidate)
            last.join(comma);
 }
 
-// The names of the tables a source text holds, in their order; none for binary data or a text
-// of one table, which is read without a name.
-QStringList sourceTableNames(const QByteArray &bytes)
+// The numbers of the table called name (or the only one) in a text already read.
+TableNumbersReading tableOfTree(const SourceTreeReading &tree, const QString &name)
+{
+    try {
+        if (tree.error)
+            throw *tree.error;
+        const SourceTable &chosen = chooseTable(tree, name);
+        if (chosen.problem)
+            throw *chosen.problem;
+        TableNumbers numbers;
+        numbers.table = chosen;
+        numbers.text = true;
+        return {std::move(numbers), {}};
+    } catch (const FormatError &error) {
+        return {std::nullopt, error};
+    }
+}
+
+using NamedTable = std::pair<QString, TableNumbersReading>;
+
+// The tables a file holds, in their order, from one reading of its text: binary data or a text
+// of one table is one table without a name.
+QList<NamedTable> fileTables(const QByteArray &bytes)
 {
     if (!looksLikeSourceText(bytes))
-        return {};
+        return {NamedTable{QString(), tableNumbers(bytes)}};
     const SourceTreeReading tree = readSourceTree(sourceTextBytes(bytes));
-    if (tree.tables.size() < 2)
-        return {};
     QStringList names;
-    for (const SourceTable &table : tree.tables)
-        if (!table.name.isEmpty())
-            names << table.name;
+    if (tree.tables.size() >= 2)
+        for (const SourceTable &table : tree.tables)
+            if (!table.name.isEmpty())
+                names << table.name;
     names.removeDuplicates();
-    return names;
+    if (names.isEmpty())
+        names << QString();
+    QList<NamedTable> tables;
+    for (const QString &name : names)
+        tables << NamedTable{name, tableOfTree(tree, name)};
+    return tables;
 }
 
 // "font5x7 (96 文字)": a table as the drop-down lists it, its size as its best layout reads it.
@@ -448,9 +473,8 @@ bool ImportDialog::applyField(QObject *field)
 // Every table of the file with identify's plausible candidates for it.
 void ImportDialog::findTables()
 {
-    const QStringList names = sourceTableNames(mBytes);
-    for (const QString &name : names.isEmpty() ? QStringList{QString()} : names) {
-        FoundTable table{name, tableNumbers(mBytes, name), {}};
+    for (const auto &[name, numbers] : fileTables(mBytes)) {
+        FoundTable table{name, numbers, {}};
         if (table.numbers.numbers)
             table.candidates = identifyTable(table.numbers.numbers->table.values, referenceFont());
         table.candidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
