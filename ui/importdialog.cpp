@@ -657,6 +657,11 @@ void ImportDialog::showFont(const FontImportResult &result)
                 kept);
 }
 
+QImage ImportDialog::previewImage() const
+{
+    return drawFontPreview(mImported, changedCodes(mCurrent, mImported), PreviewDotPixels);
+}
+
 // A reading that failed shows the current font and why (loss, else the reading's error), and OK
 // is off until an option fixes it.
 void ImportDialog::showReading(const FontReading &reading, const QString &loss,
@@ -664,7 +669,6 @@ void ImportDialog::showReading(const FontReading &reading, const QString &loss,
 {
     mImported = reading.dots.value_or(mCurrent);
     const CodeMarks changed = changedCodes(mCurrent, mImported);
-    mPreview = drawFontPreview(mImported, changed, PreviewDotPixels);
     previewView->showFont(mImported, changed, reading.dots ? kept : CodeMarks());
     lossLine->setText(
         reading.dots || !loss.isEmpty() ? loss : worded(reading.error.message(), Wording::Editor));
