@@ -68,15 +68,16 @@ QSpinBox *autoSpinBox(QWidget *parent, int maximum)
     return box;
 }
 
-// A table is read whole, so its size is checked first and told as it is.
+// A table is read whole up to the limit; a byte more refuses it, whatever its size said before
+// the read (it may grow meanwhile). The size is told as it is.
 QByteArray readTableFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() > MaxTableBytes)
+    QByteArray bytes = readRegularFile(path, qint64(MaxTableBytes) + 1);
+    if (bytes.size() > MaxTableBytes)
         throw FileError(path, QStringLiteral("ファイルが大きすぎます: %1 バイト (上限 %2 MiB)")
-                                  .arg(QLocale().toString(info.size()))
+                                  .arg(QLocale().toString(
+                                      std::max(QFileInfo(path).size(), qint64(bytes.size()))))
                                   .arg(MaxTableBytes / (1024 * 1024)));
-    QByteArray bytes = readRegularFile(path, MaxTableBytes);
     if (bytes.isEmpty())
         throw FileError(path, QStringLiteral("ファイルが空です"));
     return bytes;
