@@ -547,6 +547,23 @@ private slots:
         QCOMPARE(window.undoStack()->count(), 1);
     }
 
+    // A 16-row console font's letter sits low in its cell: the top row reaches it.
+    void tallConsoleFontTopRow()
+    {
+        QByteArray font("\x36\x04\x00\x10", 4);
+        for (int code = 0; code < 256; ++code)
+            font += code == 0x46 ? psfRows(LetterF, 16, 9) : QByteArray(16, 0);
+        const QString path = mDir.filePath("tall.psf");
+        QVERIFY(writeBytes(path, font));
+        ImportDialog dialog(path, FontDots{});
+        QVERIFY(dialog.topRow);
+        QCOMPARE(dialog.topRow->maximum(), 15);
+        dialog.topRow->setValue(9);
+        Glyph letterF;
+        drawGlyph(letterF, LetterF);
+        QCOMPARE(art(dialog.importedDots()['F']), glyphToArt(letterF));
+    }
+
     // Return in a field applies it and redraws; only a Return on an up-to-date preview accepts.
     void returnInAFieldOnlyApplies_data()
     {

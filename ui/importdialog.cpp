@@ -110,13 +110,6 @@ QList<FontImportOptions> fixingChoices(const FontKind &kind)
     return choices;
 }
 
-// "先頭ビット": an option as the dialog's label names it, without the quotes of a message.
-QString plainWord(TableOption option)
-{
-    const QString word = optionWord(option, Wording::Editor);
-    return word.mid(1, word.size() - 2);
-}
-
 // Three short lines, so that the list shows a candidate whole at the options' width:
 //   一致 99%: 列ごと、先頭ビット 0
 //   1文字のバイト数 5、先頭コード 0x20
@@ -124,11 +117,8 @@ QString plainWord(TableOption option)
 QString candidateText(const TableCandidate &candidate)
 {
     const TableLayout &layout = candidate.layout;
-    const auto word = [](TableOption option, const QString &value) {
-        return plainWord(option) + u' ' + value;
-    };
-    const QString arrangement =
-        QString::fromUtf8(layoutChoice(layout.layout).label).section(u' ', 0, 0);
+    const auto word = optionValueWord;
+    const QString arrangement = arrangementWord(layout.layout);
     QStringList last{word(TableOption::Skip, QString::number(layout.skip))};
     if (layout.topRow != 0)
         last << word(TableOption::TopRow, QString::number(layout.topRow));
@@ -388,15 +378,17 @@ void ImportDialog::addStrikeOptions(QFormLayout *form)
         strikeChoice->addItem(AutoText, 0);
         for (const int height : mFontKind.strikeHeights)
             strikeChoice->addItem(QStringLiteral("%1 px").arg(height), height);
-        topRow = spinBox(options, 0, Glyph::Rows + 1);
+        // Any row of the tallest strike can be the cell's top: a console font is 16 rows high.
+        const int tallest = mFontKind.strikeHeights.isEmpty() ? 0 : mFontKind.strikeHeights.last();
+        topRow =
+            spinBox(options, 0, std::max(tableOptionRow(TableOption::TopRow).maximum, tallest - 1));
         form->addRow(StrikeLabel + QStringLiteral("(&K):"), strikeChoice);
         form->addRow(optionLabel(TableOption::TopRow), topRow);
         connect(strikeChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
         connect(topRow, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     }
     // The table's label, with a key of its own beside the charset's.
-    const QString crop = optionWord(TableOption::Crop, Wording::Editor);
-    cropBox = new QCheckBox(crop.mid(1, crop.size() - 2) + QStringLiteral("(&P)"), options);
+    cropBox = new QCheckBox(plainWord(TableOption::Crop) + QStringLiteral("(&P)"), options);
     form->addRow(cropBox);
     connect(cropBox, &QCheckBox::toggled, this, &ImportDialog::updateFont);
 }
