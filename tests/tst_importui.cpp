@@ -930,7 +930,7 @@ private slots:
         TableLayout layout;
         layout.count = count;
         dialog.layoutBox->setTableLayout(layout);
-        dialog.formChoice->setCurrentIndex(form);
+        dialog.formChoice->setCurrentIndex(dialog.formChoice->findData(form));
         QCOMPARE(!dialog.previewNote->text().isEmpty(), cut);
         if (cut)
             QVERIFY(dialog.previewNote->text().contains("先頭の 24 行"));
