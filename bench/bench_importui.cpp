@@ -30,6 +30,18 @@ QByteArray lcdTable()
     return encodeTable(font.table(), TableLayout{});
 }
 
+// The table written in dir for a bench to open; empty, the bench marked skipped, when it can't be.
+QString lcdTableFile(const QTemporaryDir &dir, benchmark::State &state)
+{
+    const QString path = dir.filePath("lcd.bin");
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lcdTable()) != 2048 || !file.flush()) {
+        state.SkipWithError("cannot write the table");
+        return {};
+    }
+    return path;
+}
+
 // The dialog shown and its first paint done, as the user sees it.
 void showAndPaint(ImportDialog &dialog)
 {
@@ -52,11 +64,9 @@ void BM_PreviewDecodeAndDraw(benchmark::State &state)
 void BM_OpenTableDialog(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("lcd.bin");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(lcdTable()) != 2048)
-        state.SkipWithError("cannot write the table");
-    file.close();
+    const QString path = lcdTableFile(dir, state);
+    if (path.isEmpty())
+        return;
     for (auto _ : state) {
         ImportDialog dialog(path, FontDots{});
         showAndPaint(dialog);
@@ -66,8 +76,10 @@ void BM_OpenTableDialog(benchmark::State &state)
 void BM_OpenFontDialog(benchmark::State &state, const char *name)
 {
     const QString path = XMisc + QLatin1StringView(name);
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
         state.SkipWithError("xfonts-base is not installed");
+        return;
+    }
     for (auto _ : state) {
         ImportDialog dialog(path, FontDots{});
         showAndPaint(dialog);
@@ -78,11 +90,9 @@ void BM_OpenFontDialog(benchmark::State &state, const char *name)
 void BM_TableOptionChange(benchmark::State &state)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath("lcd.bin");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(lcdTable()) != 2048)
-        state.SkipWithError("cannot write the table");
-    file.close();
+    const QString path = lcdTableFile(dir, state);
+    if (path.isEmpty())
+        return;
     ImportDialog dialog(path, FontDots{});
     showAndPaint(dialog);
     int bit = 0;
@@ -95,8 +105,10 @@ void BM_TableOptionChange(benchmark::State &state)
 void BM_FontOptionChange(benchmark::State &state)
 {
     const QString path = XMisc + QStringLiteral("5x8.pcf.gz");
-    if (!QFile::exists(path))
+    if (!QFile::exists(path)) {
         state.SkipWithError("xfonts-base is not installed");
+        return;
+    }
     ImportDialog dialog(path, FontDots{});
     showAndPaint(dialog);
     for (auto _ : state) {

@@ -547,6 +547,23 @@ private slots:
         QCOMPARE(window.undoStack()->count(), 1);
     }
 
+    // A 16-row console font's letter sits low in its cell: the top row reaches it.
+    void tallConsoleFontTopRow()
+    {
+        QByteArray font("\x36\x04\x00\x10", 4);
+        for (int code = 0; code < 256; ++code)
+            font += code == 0x46 ? psfRows(LetterF, 16, 9) : QByteArray(16, 0);
+        const QString path = mDir.filePath("tall.psf");
+        QVERIFY(writeBytes(path, font));
+        ImportDialog dialog(path, FontDots{});
+        QVERIFY(dialog.topRow);
+        QCOMPARE(dialog.topRow->maximum(), 15);
+        dialog.topRow->setValue(9);
+        Glyph letterF;
+        drawGlyph(letterF, LetterF);
+        QCOMPARE(art(dialog.importedDots()['F']), glyphToArt(letterF));
+    }
+
     // Return in a field applies it and redraws; only a Return on an up-to-date preview accepts.
     void returnInAFieldOnlyApplies_data()
     {
@@ -707,6 +724,36 @@ private slots:
         QVERIFY(dialog.lossLine->text().size() > before.size() + 40);
         QCoreApplication::processEvents();
         QCOMPARE(dialog.previewView->geometry(), previewAt);
+    }
+
+    // A dict places each record at its key, and a short record is read padded with zeros: the
+    // tint and the loss line follow the keys, not the records' order in the file.
+    void keyedTableMarksItsKeys()
+    {
+        // clang-format off
+        const QByteArray text("FONT = {\n"
+                              "    0x41: [0x0E, 0x11, 0x11, 0x1F, 0x11, 0x11, 0x11],\n"
+                              "    0x42: [0x80],\n"
+                              "}\n");
+        // clang-format on
+        const QString path = mDir.filePath("keyed.py");
+        QVERIFY(writeBytes(path, text));
+        ImportDialog dialog(path, classicFont());
+        TableLayout layout;
+        layout.layout = RawLayout::Rows;
+        layout.firstBit = 4;
+        layout.bytesPerGlyph = 7;
+        layout.crop = true;
+        dialog.layoutBox->setTableLayout(layout);
+        const QString kept = QStringLiteral("ソースにないため、いまの字形のまま");
+        for (const int code : {0x00, 0x01, 0x40, 0x43})
+            QVERIFY2(dialog.previewView->codeDescription(code).endsWith(kept),
+                     qPrintable(QString::number(code)));
+        for (const int code : {0x41, 0x42})
+            QVERIFY2(!dialog.previewView->codeDescription(code).endsWith(kept),
+                     qPrintable(QString::number(code)));
+        QVERIFY2(dialog.lossLine->text().startsWith("切り捨てる点: 1 個 (0x42)"),
+                 qPrintable(dialog.lossLine->text()));
     }
 
     void editorHelpAndVersion_data()
@@ -883,7 +930,7 @@ private slots:
         TableLayout layout;
         layout.count = count;
         dialog.layoutBox->setTableLayout(layout);
-        dialog.formChoice->setCurrentIndex(form);
+        dialog.formChoice->setCurrentIndex(dialog.formChoice->findData(form));
         QCOMPARE(!dialog.previewNote->text().isEmpty(), cut);
         if (cut)
             QVERIFY(dialog.previewNote->text().contains("先頭の 24 行"));

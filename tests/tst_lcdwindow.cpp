@@ -70,7 +70,7 @@ private slots:
         installFontSubstitutions();
     }
 
-    void init() { QSettings("Kelvane", "kelvane").clear(); }
+    void init() { QSettings().clear(); }
 
     // Made at the first opening only, non-modal, and showing "Hello" on a 16x2 display at first.
     void openedOnFirstUse()
@@ -144,6 +144,10 @@ private slots:
             choose(window->sizeChoice, "20x4");
             choose(window->styleChoice, "blue");
             window->scaleBox->setValue(2);
+            QVERIFY(!QSettings().contains("LcdPreview/lines"));
+            window->close();
+            QCOMPARE(QSettings().value("LcdPreview/size").toString(), QString("20x4"));
+            openPreview(form);
         }
         TMainForm form;
         LcdPreviewWindow *window = openPreview(form);

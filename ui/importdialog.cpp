@@ -5,6 +5,7 @@
 #include "export/sourcetree.h"
 #include "export/tableidentify.h"
 #include "export/tableoptions.h"
+#include "export/tabletext.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
 #include "ui/fontpreviewview.h"
@@ -26,6 +27,9 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
 
 namespace kelvane {
 
@@ -64,15 +68,16 @@ QSpinBox *autoSpinBox(QWidget *parent, int maximum)
     return box;
 }
 
-// A table is read whole, so its size is checked first and told as it is.
+// A table is read whole up to the limit; a byte more refuses it, whatever its size said before
+// the read (it may grow meanwhile). The size is told as it is.
 QByteArray readTableFile(const QString &path)
 {
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() > MaxTableBytes)
+    QByteArray bytes = readRegularFile(path, qint64(MaxTableBytes) + 1);
+    if (bytes.size() > MaxTableBytes)
         throw FileError(path, QStringLiteral("ファイルが大きすぎます: %1 バイト (上限 %2 MiB)")
-                                  .arg(QLocale().toString(info.size()))
+                                  .arg(QLocale().toString(
+                                      std::max(QFileInfo(path).size(), qint64(bytes.size()))))
                                   .arg(MaxTableBytes / (1024 * 1024)));
-    QByteArray bytes = readRegularFile(path, MaxTableBytes);
     if (bytes.isEmpty())
         throw FileError(path, QStringLiteral("ファイルが空です"));
     return bytes;
@@ -105,13 +110,6 @@ QList<FontImportOptions> fixingChoices(const FontKind &kind)
     return choices;
 }
 
-// "先頭ビット": an option as the dialog's label names it, without the quotes of a message.
-QString plainWord(TableOption option)
-{
-    const QString word = optionWord(option, Wording::Editor);
-    return word.mid(1, word.size() - 2);
-}
-
 // Three short lines, so that the list shows a candidate whole at the options' width:
 //   一致 99%: 列ごと、先頭ビット 0
 //   1文字のバイト数 5、先頭コード 0x20
@@ -119,11 +117,8 @@ QString plainWord(TableOption option)
 QString candidateText(const TableCandidate &candidate)
 {
     const TableLayout &layout = candidate.layout;
-    const auto word = [](TableOption option, const QString &value) {
-        return plainWord(option) + u' ' + value;
-    };
-    const QString arrangement =
-        QString::fromUtf8(layoutChoice(layout.layout).label).section(u' ', 0, 0);
+    const auto word = optionValueWord;
+    const QString arrangement = arrangementWord(layout.layout);
     QStringList last{word(TableOption::Skip, QString::number(layout.skip))};
     if (layout.topRow != 0)
         last << word(TableOption::TopRow, QString::number(layout.topRow));
@@ -137,21 +132,45 @@ QString candidateText(const TableCandidate &candidate)
            last.join(comma);
 }
 
-// The names of the tables a source text holds, in their order; none for binary data or a text
-// of one table, which is read without a name.
-QStringList sourceTableNames(const QByteArray &bytes)
+// The numbers of the table called name (or the only one) in a text already read.
+TableNumbersReading tableOfTree(const SourceTreeReading &tree, const QString &name)
+{
+    try {
+        if (tree.error)
+            throw *tree.error;
+        const SourceTable &chosen = chooseTable(tree, name);
+        if (chosen.problem)
+            throw *chosen.problem;
+        TableNumbers numbers;
+        numbers.table = chosen;
+        numbers.text = true;
+        return {std::move(numbers), {}};
+    } catch (const FormatError &error) {
+        return {std::nullopt, error};
+    }
+}
+
+using NamedTable = std::pair<QString, TableNumbersReading>;
+
+// The tables a file holds, in their order, from one reading of its text: binary data or a text
+// of one table is one table without a name.
+QList<NamedTable> fileTables(const QByteArray &bytes)
 {
     if (!looksLikeSourceText(bytes))
-        return {};
+        return {NamedTable{QString(), tableNumbers(bytes)}};
     const SourceTreeReading tree = readSourceTree(sourceTextBytes(bytes));
-    if (tree.tables.size() < 2)
-        return {};
     QStringList names;
-    for (const SourceTable &table : tree.tables)
-        if (!table.name.isEmpty())
-            names << table.name;
+    if (tree.tables.size() >= 2)
+        for (const SourceTable &table : tree.tables)
+            if (!table.name.isEmpty())
+                names << table.name;
     names.removeDuplicates();
-    return names;
+    if (names.isEmpty())
+        names << QString();
+    QList<NamedTable> tables;
+    for (const QString &name : names)
+        tables << NamedTable{name, tableOfTree(tree, name)};
+    return tables;
 }
 
 // "font5x7 (96 文字)": a table as the drop-down lists it, its size as its best layout reads it.
@@ -168,36 +187,69 @@ QString tableEntry(const QString &name, const TableNumbersReading &numbers,
            QStringLiteral(" (%1 文字)").arg(decodedSpan(values, candidates.first().layout).count);
 }
 
-// The codes a table of count numbers leaves to the current font: those outside its first code
-// and count, as the decode places them.
-CodeMarks keptCodes(const TableLayout &layout, qsizetype count)
+// The numbers as the decode reads them: the header, then each record padded with zeros to the
+// record size, since a short record leaves its last rows or columns unlit.
+QByteArray paddedValues(const SourceTable &table, const TableLayout &layout)
 {
-    CodeMarks kept;
-    const TableSpan span = decodedSpan(count, layout);
-    for (int code = 0; code < GlyphCount; ++code)
-        kept[code] = code < span.firstCode || code >= span.firstCode + span.count;
-    return kept;
+    if (!table.structured())
+        return table.values;
+    QByteArray padded = table.values.first(table.header);
+    qsizetype from = table.header;
+    for (const qsizetype size : table.recordSizes) {
+        padded += table.values.sliced(from, size);
+        padded += QByteArray(qMax<qsizetype>(0, layout.bytesPerGlyph - size), '\0');
+        from += size;
+    }
+    return padded;
 }
 
-// The codes whose records hold lit bits the decode gave no dot, each record counted alone.
-QList<int> codesLosingDots(const QByteArray &values, const TableLayout &layout,
-                           const FontDots &decoded, const CodeMarks &kept)
+using CodeRecords = std::array<std::optional<QByteArray>, GlyphCount>;
+
+// The record the decode reads for each code: a run from the skip on, or each record at its key
+// (or its character of the codes list); none where the code keeps the current glyph.
+CodeRecords codeRecords(const TableNumbers &numbers, const TableLayout &layout)
+{
+    const QByteArray flat = paddedValues(numbers.table, layout);
+    std::array<int, GlyphCount> recordOf;
+    recordOf.fill(-1);
+    if (numbers.table.keys.isEmpty() && numbers.codes.isEmpty()) {
+        const TableSpan span = decodedSpan(flat.size(), layout);
+        for (int i = 0; i < span.count && span.firstCode + i < GlyphCount; ++i)
+            recordOf[span.firstCode + i] = i;
+    } else {
+        recordOf = recordOfCode(numbers.table, numbers.codes, QStringLiteral("latin1"), nullptr);
+    }
+    CodeRecords records;
+    for (int code = 0; code < GlyphCount; ++code) {
+        const qsizetype start = layout.skip + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
+        if (recordOf[code] >= 0 && start + layout.bytesPerGlyph <= flat.size())
+            records[code] = flat.sliced(start, layout.bytesPerGlyph);
+    }
+    return records;
+}
+
+struct DotLoss
+{
+    int dots = 0;
+    QList<int> codes; // those whose records hold lit bits the decode gave no dot
+};
+
+DotLoss lostDots(const CodeRecords &records, const TableLayout &layout, const FontDots &decoded)
 {
     TableLayout one = layout;
     one.skip = 0;
     one.count = 1;
-    QList<int> codes;
-    qsizetype at = layout.skip;
+    DotLoss loss;
     for (int code = 0; code < GlyphCount; ++code) {
-        if (kept[code])
+        if (!records[code])
             continue;
-        const QByteArray record = values.mid(at, layout.bytesPerGlyph);
-        at += layout.bytesPerGlyph;
         one.firstCode = code;
-        if (record.size() == layout.bytesPerGlyph && droppedDots(record, one, decoded) > 0)
-            codes << code;
+        const int dropped = droppedDots(*records[code], one, decoded);
+        loss.dots += dropped;
+        if (dropped > 0)
+            loss.codes << code;
     }
-    return codes;
+    return loss;
 }
 
 // "0x67 0x6A ... ほか 3 個": the first codes, so that the line stays short.
@@ -326,15 +378,17 @@ void ImportDialog::addStrikeOptions(QFormLayout *form)
         strikeChoice->addItem(AutoText, 0);
         for (const int height : mFontKind.strikeHeights)
             strikeChoice->addItem(QStringLiteral("%1 px").arg(height), height);
-        topRow = spinBox(options, 0, Glyph::Rows + 1);
+        // Any row of the tallest strike can be the cell's top: a console font is 16 rows high.
+        const int tallest = mFontKind.strikeHeights.isEmpty() ? 0 : mFontKind.strikeHeights.last();
+        topRow =
+            spinBox(options, 0, std::max(tableOptionRow(TableOption::TopRow).maximum, tallest - 1));
         form->addRow(StrikeLabel + QStringLiteral("(&K):"), strikeChoice);
         form->addRow(optionLabel(TableOption::TopRow), topRow);
         connect(strikeChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
         connect(topRow, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     }
     // The table's label, with a key of its own beside the charset's.
-    const QString crop = optionWord(TableOption::Crop, Wording::Editor);
-    cropBox = new QCheckBox(crop.mid(1, crop.size() - 2) + QStringLiteral("(&P)"), options);
+    cropBox = new QCheckBox(plainWord(TableOption::Crop) + QStringLiteral("(&P)"), options);
     form->addRow(cropBox);
     connect(cropBox, &QCheckBox::toggled, this, &ImportDialog::updateFont);
 }
@@ -412,9 +466,8 @@ bool ImportDialog::applyField(QObject *field)
 // Every table of the file with identify's plausible candidates for it.
 void ImportDialog::findTables()
 {
-    const QStringList names = sourceTableNames(mBytes);
-    for (const QString &name : names.isEmpty() ? QStringList{QString()} : names) {
-        FoundTable table{name, tableNumbers(mBytes, name), {}};
+    for (const auto &[name, numbers] : fileTables(mBytes)) {
+        FoundTable table{name, numbers, {}};
         if (table.numbers.numbers)
             table.candidates = identifyTable(table.numbers.numbers->table.values, referenceFont());
         table.candidates.removeIf([](const TableCandidate &c) { return c.score < PlausibleScore; });
@@ -498,12 +551,13 @@ void ImportDialog::updateTable()
     QString loss;
     CodeMarks kept;
     if (reading.dots) {
-        kept = keptCodes(layout, mNumbers.numbers->table.values.size());
-        const int dropped = droppedDots(mNumbers.numbers->table.values, layout, *reading.dots);
-        loss = QStringLiteral("切り捨てる点: %1 個").arg(dropped);
-        if (dropped > 0)
-            loss += QStringLiteral(" (%1)").arg(codeList(
-                codesLosingDots(mNumbers.numbers->table.values, layout, *reading.dots, kept)));
+        const CodeRecords records = codeRecords(*mNumbers.numbers, layout);
+        for (int code = 0; code < GlyphCount; ++code)
+            kept[code] = !records[code];
+        const DotLoss lost = lostDots(records, layout, *reading.dots);
+        loss = QStringLiteral("切り捨てる点: %1 個").arg(lost.dots);
+        if (lost.dots > 0)
+            loss += QStringLiteral(" (%1)").arg(codeList(lost.codes));
         loss += QStringLiteral("、点灯しないコード: %1 個").arg(unlitCodes(*reading.dots));
     }
     showReading(reading, loss, kept);
@@ -596,6 +650,11 @@ void ImportDialog::showFont(const FontImportResult &result)
                 kept);
 }
 
+QImage ImportDialog::previewImage() const
+{
+    return drawFontPreview(mImported, changedCodes(mCurrent, mImported), PreviewDotPixels);
+}
+
 // A reading that failed shows the current font and why (loss, else the reading's error), and OK
 // is off until an option fixes it.
 void ImportDialog::showReading(const FontReading &reading, const QString &loss,
@@ -603,7 +662,6 @@ void ImportDialog::showReading(const FontReading &reading, const QString &loss,
 {
     mImported = reading.dots.value_or(mCurrent);
     const CodeMarks changed = changedCodes(mCurrent, mImported);
-    mPreview = drawFontPreview(mImported, changed, PreviewDotPixels);
     previewView->showFont(mImported, changed, reading.dots ? kept : CodeMarks());
     lossLine->setText(
         reading.dots || !loss.isEmpty() ? loss : worded(reading.error.message(), Wording::Editor));

@@ -39,7 +39,8 @@ public:
 
     // The font after the import: the imported codes' glyphs over the current ones.
     [[nodiscard]] const FontDots &importedDots() const { return mImported; }
-    [[nodiscard]] const QImage &previewImage() const { return mPreview; }
+    // The preview as a picture, drawn when asked for.
+    [[nodiscard]] QImage previewImage() const;
     // Counts the previews drawn, so that a caller can tell whether an action redrew.
     [[nodiscard]] quint64 redraws() const { return mRedraws; }
 
@@ -104,7 +105,6 @@ private:
     FontDots mCurrent;
     FontDots mImported;
     QList<TableCandidate> mCandidates;
-    QImage mPreview;
     quint64 mRedraws = 0;
 };
 

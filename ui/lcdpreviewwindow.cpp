@@ -57,8 +57,7 @@ LineCodes typedLine(const QString &text)
 } // namespace
 
 LcdPreviewWindow::LcdPreviewWindow(const FontTable &font, QWidget *parent)
-    : QWidget(parent, Qt::Window), mFont(font),
-      mSettings(std::make_unique<QSettings>(u"Kelvane"_s, u"kelvane"_s))
+    : QWidget(parent, Qt::Window), mFont(font), mSettings(std::make_unique<QSettings>())
 {
     setWindowTitle(u"LCD プレビュー"_s);
     pictureLabel = new QLabel(this);
@@ -86,7 +85,11 @@ LcdPreviewWindow::LcdPreviewWindow(const FontTable &font, QWidget *parent)
             [this] { reportErrors(this, [this] { saveClicked(); }); });
 }
 
-LcdPreviewWindow::~LcdPreviewWindow() = default;
+// The options are kept when the window goes away, not at each keystroke.
+LcdPreviewWindow::~LcdPreviewWindow()
+{
+    storeSettings();
+}
 
 QWidget *LcdPreviewWindow::createLines()
 {
@@ -157,7 +160,6 @@ void LcdPreviewWindow::storeSettings()
 void LcdPreviewWindow::optionsChanged()
 {
     showLineCount();
-    storeSettings();
     redraw();
 }
 
@@ -221,6 +223,12 @@ void LcdPreviewWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (mStale)
         redraw();
+}
+
+void LcdPreviewWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    storeSettings();
 }
 
 void LcdPreviewWindow::savePng(const QString &path) const

@@ -60,12 +60,10 @@ TableLayout layoutFromMap(const QVariantMap &map)
 
 QString presetLabel(const TablePreset &preset)
 {
-    return QStringLiteral("%1: %2、先頭ビット %3、%4 バイト")
-        .arg(QLatin1StringView(preset.name), preset.layout == RawLayout::Columns
-                                                 ? QStringLiteral("列ごと")
-                                                 : QStringLiteral("行ごと"))
-        .arg(preset.firstBit)
-        .arg(preset.bytesPerGlyph);
+    const QString comma = QStringLiteral("、");
+    return QLatin1StringView(preset.name) + QStringLiteral(": ") + arrangementWord(preset.layout) +
+           comma + optionValueWord(TableOption::FirstBit, QString::number(preset.firstBit)) +
+           comma + optionValueWord(TableOption::Bytes, QString::number(preset.bytesPerGlyph));
 }
 
 QString hexLine(const QByteArray &bytes, qsizetype offset)

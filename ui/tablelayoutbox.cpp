@@ -8,6 +8,22 @@
 
 namespace kelvane {
 
+QString plainWord(TableOption option)
+{
+    const QString word = optionWord(option, Wording::Editor);
+    return word.mid(1, word.size() - 2);
+}
+
+QString optionValueWord(TableOption option, const QString &value)
+{
+    return plainWord(option) + u' ' + value;
+}
+
+QString arrangementWord(RawLayout layout)
+{
+    return QString::fromUtf8(layoutChoice(layout).label).section(u' ', 0, 0);
+}
+
 TableLayoutBox::TableLayoutBox(QWidget *parent) : QWidget(parent)
 {
     createControls();

@@ -12,6 +12,13 @@ class QSpinBox;
 
 namespace kelvane {
 
+// "先頭ビット": an option as the boxes' labels name it, without the quotes of a message.
+[[nodiscard]] QString plainWord(TableOption option);
+// "先頭ビット 0": an option and its value, as a list entry names them.
+[[nodiscard]] QString optionValueWord(TableOption option, const QString &value);
+// "列ごと": the arrangement as the layout box names it, without the command line's word.
+[[nodiscard]] QString arrangementWord(RawLayout layout);
+
 // The options of a table layout, as import-raw and export-raw take them, each with an access
 // key. changed() follows every edit.
 class TableLayoutBox : public QWidget
