@@ -234,13 +234,9 @@ constexpr int LeastRecord = 5;
 // The table as records of size numbers: the header, then each record padded with zeros.
 QByteArray paddedBytes(const SourceTable &table, int size)
 {
-    QByteArray bytes = table.values.first(table.header);
-    qsizetype from = table.header;
-    for (qsizetype length : table.recordSizes) {
-        bytes += table.values.sliced(from, length) + QByteArray(size - length, '\0');
-        from += length;
-    }
-    return bytes;
+    TableLayout records;
+    records.bytesPerGlyph = size;
+    return paddedRecords(table, records).values;
 }
 
 int longestRecord(const SourceTable &table)

@@ -136,21 +136,15 @@ QByteArray encodeTableText(const FontTable &font, const TableLayout &layout, Tab
     return form == TableForm::Binary ? bytes : sourceText(bytes, layout, form, name);
 }
 
-TableNumbersReading tableNumbers(QByteArrayView input, const TableSource &source)
+TableNumbersReading tableNumbers(const SourceTreeReading &tree, const TableSource &source)
 {
-    TableNumbers numbers;
-    if (!looksLikeSourceText(input)) {
-        numbers.table.values = input.toByteArray();
-        return {std::move(numbers), {}};
-    }
     try {
-        SourceTreeReading tree =
-            readSourceTree(sourceTextBytes(input), {source.array, source.codes});
         if (tree.error)
             throw *tree.error;
         const SourceTable &chosen = chooseTable(tree, source.array);
         if (chosen.problem)
             throw *chosen.problem;
+        TableNumbers numbers;
         numbers.table = chosen;
         numbers.text = true;
         if (!source.codes.isEmpty()) {
@@ -165,6 +159,17 @@ TableNumbersReading tableNumbers(QByteArrayView input, const TableSource &source
     } catch (const FormatError &error) {
         return {std::nullopt, error};
     }
+}
+
+TableNumbersReading tableNumbers(QByteArrayView input, const TableSource &source)
+{
+    if (!looksLikeSourceText(input)) {
+        TableNumbers numbers;
+        numbers.table.values = input.toByteArray();
+        return {std::move(numbers), {}};
+    }
+    return tableNumbers(readSourceTree(sourceTextBytes(input), {source.array, source.codes}),
+                        source);
 }
 
 TableNumbersReading tableNumbers(QByteArrayView input, const QString &arrayName)
@@ -187,10 +192,48 @@ FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout, co
 
 namespace {
 
-// Each record padded with zeros to the record size: the rows or columns a short record leaves
-// out are unlit. A longer record is refused.
+QString characterText(char32_t c)
+{
+    return QString::fromUcs4(&c, 1);
+}
+
+qsizetype recordCount(const SourceTable &table, const TableLayout &layout)
+{
+    if (table.structured())
+        return table.recordSizes.size();
+    return qMax<qsizetype>(0, table.values.size() - layout.skip) / layout.bytesPerGlyph;
+}
+
+// Each record alone at its code, over base.
+FontDots placedRecords(const SourceTable &flat, const TableLayout &layout, const FontDots &base,
+                       const RecordStarts &starts)
+{
+    FontDots dots = base;
+    TableLayout one = layout;
+    one.skip = 0;
+    one.count = 1;
+    for (int code = 0; code < GlyphCount; ++code) {
+        const qsizetype start = starts[code];
+        if (start < 0)
+            continue;
+        LineMap line;
+        line.add(0, flat.lines.lineOf(start));
+        one.firstCode = code;
+        const FontReading reading =
+            decodeTable(flat.values.sliced(start, layout.bytesPerGlyph), one, dots, &line);
+        if (!reading.dots)
+            throw reading.error;
+        dots = *reading.dots;
+    }
+    return dots;
+}
+
+} // namespace
+
 SourceTable paddedRecords(const SourceTable &table, const TableLayout &layout)
 {
+    if (!table.structured())
+        return table;
     SourceTable padded;
     padded.values = table.values.first(table.header);
     padded.lines.append(table.lines, 0);
@@ -210,50 +253,6 @@ SourceTable paddedRecords(const SourceTable &table, const TableLayout &layout)
     }
     return padded;
 }
-
-QString characterText(char32_t c)
-{
-    return QString::fromUcs4(&c, 1);
-}
-
-qsizetype recordCount(const SourceTable &table, const TableLayout &layout)
-{
-    if (table.structured())
-        return table.recordSizes.size();
-    return qMax<qsizetype>(0, table.values.size() - layout.skip) / layout.bytesPerGlyph;
-}
-
-// Each record alone at its code, over base. The records stand from first on: after the header
-// of an array of records, or after --skip numbers of a flat one.
-FontDots placedRecords(const SourceTable &flat, qsizetype first, const TableLayout &layout,
-                       const FontDots &base, const std::array<int, GlyphCount> &recordOf)
-{
-    FontDots dots = base;
-    TableLayout one = layout;
-    one.skip = 0;
-    one.count = 1;
-    for (int code = 0; code < GlyphCount; ++code) {
-        if (recordOf[code] < 0)
-            continue;
-        const qsizetype start = first + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
-        if (start + layout.bytesPerGlyph > flat.values.size())
-            throw lineError(flat.lines.lineOf(flat.values.size() - 1),
-                            QStringLiteral("the record of %1 lies past the table's end: check "
-                                           "--skip and --bytes")
-                                .arg(codeName(code)));
-        LineMap line;
-        line.add(0, flat.lines.lineOf(start));
-        one.firstCode = code;
-        const FontReading reading =
-            decodeTable(flat.values.sliced(start, layout.bytesPerGlyph), one, dots, &line);
-        if (!reading.dots)
-            throw reading.error;
-        dots = *reading.dots;
-    }
-    return dots;
-}
-
-} // namespace
 
 std::array<int, GlyphCount> recordOfCode(const SourceTable &table,
                                          const QList<std::optional<char32_t>> &codes,
@@ -302,6 +301,43 @@ std::array<int, GlyphCount> recordOfCode(const SourceTable &table,
     return recordOf;
 }
 
+RecordStarts recordStarts(const TableNumbers &numbers, const TableLayout &layout,
+                          qsizetype paddedSize, const QString &charset, QStringList *notes)
+{
+    const SourceTable &table = numbers.table;
+    RecordStarts starts;
+    starts.fill(-1);
+    if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
+        const TableSpan span = decodedSpan(paddedSize, layout);
+        for (int i = 0; i < span.count && span.firstCode + i < GlyphCount; ++i)
+            starts[span.firstCode + i] = layout.skip + qsizetype(i) * layout.bytesPerGlyph;
+        return starts;
+    }
+    const qsizetype records = recordCount(table, layout);
+    if (!numbers.codes.isEmpty() && numbers.codes.size() != records)
+        throw lineError(table.line, QStringLiteral("the --codes list holds %1 characters, "
+                                                   "the table %2 records")
+                                        .arg(numbers.codes.size())
+                                        .arg(records));
+    // An array of records has its header by structure; --skip counts a flat table's.
+    if (table.structured() && layout.skip != 0)
+        throw lineError(table.line, QStringLiteral("the records are placed by their keys or "
+                                                   "--codes and the header is known: give no "
+                                                   "--skip"));
+    const qsizetype first = table.structured() ? table.header : layout.skip;
+    const std::array<int, GlyphCount> recordOf = recordOfCode(table, numbers.codes, charset, notes);
+    for (int code = 0; code < GlyphCount; ++code) {
+        if (recordOf[code] < 0)
+            continue;
+        starts[code] = first + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
+        if (starts[code] + layout.bytesPerGlyph > paddedSize)
+            throw lineError(table.line, QStringLiteral("the record of %1 lies past the table's "
+                                                       "end: check --skip and --bytes")
+                                            .arg(codeName(code)));
+    }
+    return starts;
+}
+
 FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLayout &layout,
                                const FontDots &base, const QString &charset, QStringList *notes)
 {
@@ -313,9 +349,7 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
     return readCatching([&] {
         if (const QString problem = layoutProblem(layout); !problem.isEmpty())
             throw numbers.text ? lineError(1, problem) : offsetError(0, problem);
-        const SourceTable padded =
-            table.structured() ? paddedRecords(table, layout) : SourceTable{};
-        const SourceTable &flat = table.structured() ? padded : table;
+        const SourceTable flat = paddedRecords(table, layout);
         if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
             FontReading read =
                 decodeTable(flat.values, layout, base, lines ? &flat.lines : nullptr);
@@ -328,20 +362,8 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
                                                                      "text)")};
             return *read.dots;
         }
-        const qsizetype records = recordCount(table, layout);
-        if (!numbers.codes.isEmpty() && numbers.codes.size() != records)
-            throw lineError(table.line, QStringLiteral("the --codes list holds %1 characters, "
-                                                       "the table %2 records")
-                                            .arg(numbers.codes.size())
-                                            .arg(records));
-        // An array of records has its header by structure; --skip counts a flat table's.
-        if (table.structured() && layout.skip != 0)
-            throw lineError(table.line, QStringLiteral("the records are placed by their keys or "
-                                                       "--codes and the header is known: give no "
-                                                       "--skip"));
-        const qsizetype first = table.structured() ? table.header : layout.skip;
-        return placedRecords(flat, first, layout, base,
-                             recordOfCode(table, numbers.codes, charset, notes));
+        return placedRecords(flat, layout, base,
+                             recordStarts(numbers, layout, flat.values.size(), charset, notes));
     });
 }
 

@@ -61,6 +61,9 @@ struct TableNumbersReading
     FormatError error;
 };
 [[nodiscard]] TableNumbersReading tableNumbers(QByteArrayView input, const TableSource &source);
+// The same from a reading of the text's tables, for a caller that takes several of them.
+[[nodiscard]] TableNumbersReading tableNumbers(const SourceTreeReading &tree,
+                                               const TableSource &source);
 [[nodiscard]] TableNumbersReading tableNumbers(QByteArrayView input, const QString &arrayName = {});
 
 // A table in either form over base: what import-raw reads. Keys the character set lacks are
@@ -81,6 +84,19 @@ struct TableNumbersReading
 [[nodiscard]] std::array<int, GlyphCount> recordOfCode(const SourceTable &table,
                                                        const QList<std::optional<char32_t>> &codes,
                                                        const QString &charset, QStringList *notes);
+
+// The numbers as the decode reads them: an array of records has each record padded with zeros
+// to the record size (a short record leaves its last rows or columns unlit) after its header;
+// a flat table stays as it is. A longer record is refused, naming its line.
+[[nodiscard]] SourceTable paddedRecords(const SourceTable &table, const TableLayout &layout);
+
+// Where each code's record starts in the padded values (paddedSize long); -1 where the code
+// keeps the base font's glyph. A run from --skip on, or each record at its key or its
+// character of the codes list. Throws a FormatError where the options do not fit the table.
+using RecordStarts = std::array<qsizetype, GlyphCount>;
+[[nodiscard]] RecordStarts recordStarts(const TableNumbers &numbers, const TableLayout &layout,
+                                        qsizetype paddedSize, const QString &charset,
+                                        QStringList *notes);
 
 // A C identifier: a letter or '_', then letters, digits and '_'.
 [[nodiscard]] bool isIdentifier(QStringView name);

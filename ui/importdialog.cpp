@@ -132,24 +132,6 @@ QString candidateText(const TableCandidate &candidate)
            last.join(comma);
 }
 
-// The numbers of the table called name (or the only one) in a text already read.
-TableNumbersReading tableOfTree(const SourceTreeReading &tree, const QString &name)
-{
-    try {
-        if (tree.error)
-            throw *tree.error;
-        const SourceTable &chosen = chooseTable(tree, name);
-        if (chosen.problem)
-            throw *chosen.problem;
-        TableNumbers numbers;
-        numbers.table = chosen;
-        numbers.text = true;
-        return {std::move(numbers), {}};
-    } catch (const FormatError &error) {
-        return {std::nullopt, error};
-    }
-}
-
 using NamedTable = std::pair<QString, TableNumbersReading>;
 
 // The tables a file holds, in their order, from one reading of its text: binary data or a text
@@ -169,7 +151,8 @@ QList<NamedTable> fileTables(const QByteArray &bytes)
         names << QString();
     QList<NamedTable> tables;
     for (const QString &name : names)
-        tables << NamedTable{name, tableOfTree(tree, name)};
+        tables << NamedTable{name,
+                             tableNumbers(tree, TableSource{name, {}, QStringLiteral("latin1")})};
     return tables;
 }
 
@@ -187,44 +170,19 @@ QString tableEntry(const QString &name, const TableNumbersReading &numbers,
            QStringLiteral(" (%1 文字)").arg(decodedSpan(values, candidates.first().layout).count);
 }
 
-// The numbers as the decode reads them: the header, then each record padded with zeros to the
-// record size, since a short record leaves its last rows or columns unlit.
-QByteArray paddedValues(const SourceTable &table, const TableLayout &layout)
-{
-    if (!table.structured())
-        return table.values;
-    QByteArray padded = table.values.first(table.header);
-    qsizetype from = table.header;
-    for (const qsizetype size : table.recordSizes) {
-        padded += table.values.sliced(from, size);
-        padded += QByteArray(qMax<qsizetype>(0, layout.bytesPerGlyph - size), '\0');
-        from += size;
-    }
-    return padded;
-}
-
 using CodeRecords = std::array<std::optional<QByteArray>, GlyphCount>;
 
 // The record the decode reads for each code: a run from the skip on, or each record at its key
 // (or its character of the codes list); none where the code keeps the current glyph.
 CodeRecords codeRecords(const TableNumbers &numbers, const TableLayout &layout)
 {
-    const QByteArray flat = paddedValues(numbers.table, layout);
-    std::array<int, GlyphCount> recordOf;
-    recordOf.fill(-1);
-    if (numbers.table.keys.isEmpty() && numbers.codes.isEmpty()) {
-        const TableSpan span = decodedSpan(flat.size(), layout);
-        for (int i = 0; i < span.count && span.firstCode + i < GlyphCount; ++i)
-            recordOf[span.firstCode + i] = i;
-    } else {
-        recordOf = recordOfCode(numbers.table, numbers.codes, QStringLiteral("latin1"), nullptr);
-    }
+    const QByteArray flat = paddedRecords(numbers.table, layout).values;
+    const RecordStarts starts =
+        recordStarts(numbers, layout, flat.size(), QStringLiteral("latin1"), nullptr);
     CodeRecords records;
-    for (int code = 0; code < GlyphCount; ++code) {
-        const qsizetype start = layout.skip + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
-        if (recordOf[code] >= 0 && start + layout.bytesPerGlyph <= flat.size())
-            records[code] = flat.sliced(start, layout.bytesPerGlyph);
-    }
+    for (int code = 0; code < GlyphCount; ++code)
+        if (starts[code] >= 0 && starts[code] + layout.bytesPerGlyph <= flat.size())
+            records[code] = flat.sliced(starts[code], layout.bytesPerGlyph);
     return records;
 }
 
