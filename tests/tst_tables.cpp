@@ -892,6 +892,19 @@ private slots:
         QVERIFY2(result.err.contains(": nothing plausible: ") || result.err.contains("no table"),
                  result.err.constData());
     }
+    void preview()
+    {
+        FontDots dots{};
+        dots[0x41] = Glyph::dotBit(0, 0);
+        dots[0x42] = Glyph::dotBit(4, 6);
+        QCOMPARE(glyphPreview(dots, {0x41, 0x42}), QByteArray("#.... .....\n"
+                                                              "..... .....\n"
+                                                              "..... .....\n"
+                                                              "..... .....\n"
+                                                              "..... .....\n"
+                                                              "..... .....\n"
+                                                              "..... ....#\n"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTables)
