@@ -250,22 +250,16 @@ private slots:
         QTest::addColumn<QString>("line"); // FONT stands for the file
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<QStringList>("arts");
-        const auto art = [](const GlyphArt &rows) {
-            QString text;
-            for (const char *row : rows)
-                text += QString::fromLatin1(row) + u'\n';
-            return text;
-        };
         QTest::newRow("PSF1 without a table")
             << smallPsf1() << path("small.psf")
             << u"1. PSF1 console font, 256 glyphs of 8 x 8, without a Unicode table"_s
             << u"kelvane-cli import-font --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
-            << QStringList{art(LetterA)};
+            << QStringList{glyphToArt(LetterA)};
         QTest::newRow("PSF2 with a table, gzipped")
             << psf2WithTable() << path("table.psfu.gz")
             << u"1. PSF2 console font, 3 glyphs of 5 x 7, with a Unicode table"_s
             << u"kelvane-cli import-font FONT OUTPUT.SUG"_s << QList<int>{0x41, 0xE9}
-            << QStringList{art(LetterA), art(LetterF)};
+            << QStringList{glyphToArt(LetterA), glyphToArt(LetterF)};
         // clang-format off
         // The capitals' top row is the cell's: A stands whole, descenders are cropped.
         const GlyphArt terminusA = {".###.",
@@ -280,7 +274,7 @@ private slots:
             << QByteArray() << u"/usr/share/consolefonts/Uni2-Terminus12x6.psf.gz"_s
             << u"1. PSF2 console font, 512 glyphs of 6 x 12, with a Unicode table"_s
             << u"kelvane-cli import-font --top-row 2 --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
-            << QStringList{art(terminusA)};
+            << QStringList{glyphToArt(terminusA)};
     }
 
     void consoleFontThroughIdentify()
@@ -309,11 +303,8 @@ private slots:
                         QStringLiteral(KELVANE_CLI_PATH)});
         QVERIFY2(imported.exitCode == 0, imported.err.constData());
         const FontDots dots = sugDots(path("out.SUG"));
-        for (qsizetype i = 0; i < codes.size(); ++i) {
-            Glyph glyph;
-            glyph.setDots(dots[codes[i]]);
-            QCOMPARE(glyphToArt(glyph), arts[i]);
-        }
+        for (qsizetype i = 0; i < codes.size(); ++i)
+            QCOMPARE(glyphToArt(dots[codes[i]]), arts[i]);
     }
 
     // Refused by its size before a byte of it is read.

@@ -140,18 +140,6 @@ QString pcfOf(const QTemporaryDir &dir, const QByteArray &bdf)
     return pcfPath;
 }
 
-// "#####\n#...#\n..." for a glyph, as the failure output shows it.
-QString art(Glyph::DotBits dots)
-{
-    QString text;
-    for (quint8 y = 0; y < Glyph::Rows; ++y) {
-        for (quint8 x = 0; x < Glyph::Columns; ++x)
-            text += dots & Glyph::dotBit(x, y) ? u'#' : u'.';
-        text += u'\n';
-    }
-    return text;
-}
-
 Glyph::DotBits rowMask(quint8 row)
 {
     Glyph::DotBits mask = 0;
@@ -241,7 +229,7 @@ void TestFontImport::pcfEqualsBdf()
     QVERIFY(imported.fromStrike);
     for (int code = 0; code < GlyphCount; ++code)
         QVERIFY2(imported.dots[code] == (*expected.dots)[code],
-                 qPrintable(codeName(code) + u'\n' + art(imported.dots[code])));
+                 qPrintable(codeName(code) + u'\n' + glyphToArt(imported.dots[code])));
     QVERIFY(importFont(dir.filePath(u"font.bdf"_s), {}).dots == *expected.dots);
 }
 
@@ -252,7 +240,7 @@ void TestFontImport::fixed5x7()
     QCOMPARE(font.pixelSize, 7);
     QCOMPARE(font.cutDots, 0);
     // clang-format off
-    QCOMPARE(art(font.dots['A']), QStringLiteral(
+    QCOMPARE(glyphToArt(font.dots['A']), QStringLiteral(
         ".##..\n"
         "#..#.\n"
         "#..#.\n"
@@ -260,7 +248,7 @@ void TestFontImport::fixed5x7()
         "#..#.\n"
         "#..#.\n"
         ".....\n"));
-    QCOMPARE(art(font.dots['g']), QStringLiteral(
+    QCOMPARE(glyphToArt(font.dots['g']), QStringLiteral(
         ".....\n"
         ".....\n"
         ".###.\n"
@@ -279,7 +267,7 @@ void TestFontImport::windowsFnt()
     const FontImportResult font = importFont(path, {});
     QVERIFY(font.fromStrike);
     // clang-format off
-    QCOMPARE(art(font.dots['A']), QStringLiteral(
+    QCOMPARE(glyphToArt(font.dots['A']), QStringLiteral(
         ".###.\n"
         "#...#\n"
         "#...#\n"
@@ -287,7 +275,7 @@ void TestFontImport::windowsFnt()
         "#...#\n"
         "#...#\n"
         "#...#\n"));
-    QCOMPARE(art(font.dots['B']), QStringLiteral(
+    QCOMPARE(glyphToArt(font.dots['B']), QStringLiteral(
         "####.\n"
         "#...#\n"
         "#...#\n"
@@ -362,7 +350,7 @@ void TestFontImport::ipaGothicKana()
     const FontImportResult latin1 = importWith(u"IPAGothic"_s, CodePage::Latin1);
     QCOMPARE(kana.hinting, Hinting::Auto);
     QVERIFY(kana.dots[0xB1] != 0);
-    QCOMPARE(art(kana.dots[0x5C]), art(latin1.dots[0xA5])); // the yen sign
+    QCOMPARE(glyphToArt(kana.dots[0x5C]), glyphToArt(latin1.dots[0xA5])); // the yen sign
     QVERIFY(kana.dots[0x5C] != latin1.dots[0x5C]);
     QVERIFY(kana.noCharacter.contains(0x81));
     QCOMPARE(kana.missingInFont, QList<int>());
@@ -395,7 +383,7 @@ void TestFontImport::outlineBaseline()
     for (int code = 'A'; code <= 'Z'; ++code)
         if (code != 'Q') // its tail
             QVERIFY2(font.dots[code] != 0 && !(font.dots[code] & rowMask(6)),
-                     qPrintable(codeName(code) + u'\n' + art(font.dots[code])));
+                     qPrintable(codeName(code) + u'\n' + glyphToArt(font.dots[code])));
     QVERIFY(font.dots['g'] & rowMask(6));
 }
 
@@ -573,21 +561,6 @@ void TestFontImport::damagedUnitsPerEm()
 
 namespace {
 
-QString artText(const GlyphArt &art)
-{
-    QString text;
-    for (const char *row : art)
-        text += QString::fromLatin1(row) + u'\n';
-    return text;
-}
-
-QString dotsArt(Glyph::DotBits dots)
-{
-    Glyph glyph;
-    glyph.setDots(dots);
-    return glyphToArt(glyph);
-}
-
 } // namespace
 
 void TestFontImport::consoleFonts_data()
@@ -619,12 +592,13 @@ void TestFontImport::consoleFonts_data()
     // clang-format on
     QTest::newRow("PSF1 by position, top row 0")
         << smallPsf1() << false << latin1 << 0 << QList<int>{0x41, 0x46, 0x20}
-        << QStringList{artText(LetterA), artText(fOneRowDown), AllUnlitArt} << 1 << QList<int>();
+        << QStringList{glyphToArt(LetterA), glyphToArt(fOneRowDown), AllUnlitArt} << 1
+        << QList<int>();
     QTest::newRow("PSF1 by position, top row 1")
         << smallPsf1() << false << latin1 << 1 << QList<int>{0x41, 0x46}
-        << QStringList{artText(aOneRowUp), artText(LetterF)} << 3 << QList<int>();
+        << QStringList{glyphToArt(aOneRowUp), glyphToArt(LetterF)} << 3 << QList<int>();
     const QList<int> latinCodes{0x41, 0xE9, 0x65};
-    const QStringList latinArts{artText(LetterA), artText(LetterF), AllUnlitArt};
+    const QStringList latinArts{glyphToArt(LetterA), glyphToArt(LetterF), AllUnlitArt};
     QTest::newRow("PSF2 by its table, latin1")
         << psf2WithTable() << false << latin1 << 0 << latinCodes << latinArts << 0
         << QList<int>{0x65, 0x42};
@@ -632,7 +606,7 @@ void TestFontImport::consoleFonts_data()
                                   << latinArts << 0 << QList<int>{0x65, 0x42};
     QTest::newRow("PSF2 by its table, jisx0201")
         << psf2WithTable() << false << int(CodePage::JisX0201) << 0 << QList<int>{0xB1, 0x41, 0xE9}
-        << QStringList{artText(TopLeftOnly), artText(LetterA), AllUnlitArt} << 0
+        << QStringList{glyphToArt(TopLeftOnly), glyphToArt(LetterA), AllUnlitArt} << 0
         << QList<int>{0x5C};
 }
 
@@ -663,7 +637,7 @@ void TestFontImport::consoleFonts()
     QVERIFY(result.fromStrike);
     QCOMPARE(result.faceName.left(3), u"PSF"_s);
     for (qsizetype i = 0; i < codes.size(); ++i)
-        QCOMPARE(dotsArt(result.dots[codes[i]]), arts[i]);
+        QCOMPARE(glyphToArt(result.dots[codes[i]]), arts[i]);
     QCOMPARE(result.cutDots, cutDots);
     for (const int code : missing)
         QVERIFY2(result.missingInFont.contains(code), qPrintable(codeName(code)));

@@ -86,20 +86,6 @@ TableLayout drawnLayout(bool crop, int topRow = 0)
     return layout;
 }
 
-QString artOf(Glyph::DotBits dots)
-{
-    Glyph glyph;
-    glyph.setDots(dots);
-    return glyphToArt(glyph);
-}
-
-QString artOf(const GlyphArt &art)
-{
-    Glyph glyph;
-    drawGlyph(glyph, art);
-    return glyphToArt(glyph);
-}
-
 void randomFont(const FontTable &font, quint32 seed)
 {
     QRandomGenerator random(seed);
@@ -237,7 +223,7 @@ private slots:
         Glyph glyph;
         drawGlyph(glyph, {"#.##.", ".....", ".....", ".....", ".....", ".....", "....."});
         QCOMPARE(int(rowByte(glyph, 0, firstBit)), packed);
-        QCOMPARE(artOf(rowDots(dotsOfByte(quint8(packed), firstBit), 0)), glyphToArt(glyph));
+        QCOMPARE(glyphToArt(rowDots(dotsOfByte(quint8(packed), firstBit), 0)), glyphToArt(glyph));
     }
 
     void drawnTable_data()
@@ -263,16 +249,16 @@ private slots:
 
         const FontReading cropped = decodeTableInput(input, drawnLayout(true), FontDots{});
         QVERIFY2(cropped.dots, qPrintable(cropped.error.message()));
-        QCOMPARE(artOf((*cropped.dots)[0x41]), artOf(LetterA));
-        QCOMPARE(artOf((*cropped.dots)[0x42]), artOf(CroppedG));
-        QCOMPARE(artOf((*cropped.dots)[0x43]), artOf(LeftColumn));
+        QCOMPARE(glyphToArt((*cropped.dots)[0x41]), glyphToArt(LetterA));
+        QCOMPARE(glyphToArt((*cropped.dots)[0x42]), glyphToArt(CroppedG));
+        QCOMPARE(glyphToArt((*cropped.dots)[0x43]), glyphToArt(LeftColumn));
         QCOMPARE((*cropped.dots)[0x40], Glyph::DotBits(0));
 
         QVERIFY(!decodeTableInput(input, drawnLayout(false, 1), FontDots{}).dots);
         const FontReading lower = decodeTableInput(input, drawnLayout(true, 1), FontDots{});
         QVERIFY(lower.dots);
-        QCOMPARE(artOf((*lower.dots)[0x41]), artOf(ATopCut));
-        QCOMPARE(artOf((*lower.dots)[0x42]), artOf(LowerG));
+        QCOMPARE(glyphToArt((*lower.dots)[0x41]), glyphToArt(ATopCut));
+        QCOMPARE(glyphToArt((*lower.dots)[0x42]), glyphToArt(LowerG));
 
         // What crop dropped: the three dots of g's eighth row; then A's top row and C's.
         const QByteArray numbers = tableNumbers(input).numbers->table.values;
@@ -613,7 +599,7 @@ private slots:
         QCOMPARE(readSugFile(font.table(), mDir.filePath("shape.SUG")), LoadOutcome::Loaded);
         for (int code = 0; code < GlyphCount; ++code) {
             const Glyph::DotBits held = code >= first && code <= last ? referenceFont()[code] : 0;
-            QCOMPARE(artOf(font.table().glyph(code).dots()), artOf(held));
+            QCOMPARE(glyphToArt(font.table().glyph(code).dots()), glyphToArt(held));
         }
     }
 
@@ -653,7 +639,7 @@ private slots:
             decodeTableInput(text, layoutOf(RawLayout::Rows, 4, 7, 0), FontDots{},
                              TableSource{"font", "chars", "latin1"});
         QVERIFY2(reading.dots, qPrintable(reading.error.message()));
-        QCOMPARE(artOf((*reading.dots)['A']), artOf(LetterA));
+        QCOMPARE(glyphToArt((*reading.dots)['A']), glyphToArt(LetterA));
     }
 
     // A character key the character set lacks is named and skipped, never placed elsewhere;
@@ -695,8 +681,8 @@ private slots:
         QCOMPARE(result.err.isEmpty(), note.isEmpty());
         PlainFont font;
         QCOMPARE(readSugFile(font.table(), out), LoadOutcome::Loaded);
-        QCOMPARE(artOf(font.table().glyph(yenCode).dots()), artOf(Yen));
-        QCOMPARE(artOf(font.table().glyph('A').dots()), artOf(LetterA));
+        QCOMPARE(glyphToArt(font.table().glyph(yenCode).dots()), glyphToArt(Yen));
+        QCOMPARE(glyphToArt(font.table().glyph('A').dots()), glyphToArt(LetterA));
         int lit = 0;
         for (int code = 0; code < GlyphCount; ++code)
             lit += font.table().glyph(code).dots() != 0;
@@ -790,7 +776,7 @@ private slots:
         layout.firstCode = 'A';
         const FontReading reading = decodeTableInput(input, layout, FontDots{});
         QVERIFY2(reading.dots, qPrintable(reading.error.message()));
-        QCOMPARE(artOf((*reading.dots)['A']), artOf(LetterA));
+        QCOMPARE(glyphToArt((*reading.dots)['A']), glyphToArt(LetterA));
     }
 
     // The reader's memory stays a small multiple of its input: a 16 MiB data line and 800,000
