@@ -4,6 +4,7 @@
 #include "tests/support/clirun.h"
 #include "tests/support/consolefonts.h"
 #include "tests/support/damagedfont.h"
+#include "tests/support/systemfonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray Kept("an earlier font");
-const QString Fixed5x7 = u"/usr/share/fonts/X11/misc/5x7-ISO8859-1.pcf.gz"_s;
 
 // A 7-pixel strike whose font names no family.
 const QByteArray NamelessBdf =
@@ -153,8 +153,7 @@ private slots:
             << u":charset=: no such file, and the fontconfig pattern names no family"_s;
         QTest::newRow("units per em damaged")
             << QStringList{"import-font", "--size", "32", in, out}
-            << withUnitsPerEm16(fileBytes(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s))
-            << 1
+            << withUnitsPerEm16(fileBytes(DejaVuSansMono)) << 1
             << in + ": a glyph's outline reaches far beyond its em at 32 px (the font's units "
                     "per em are damaged?)";
         QTest::newRow("baseline outside the cell")
@@ -187,7 +186,7 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("font"); // empty: the nameless PCF
         QTest::addColumn<QStringList>("notes");
-        const QString dejaVu = u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s;
+        const QString &dejaVu = DejaVuSansMono;
         QTest::newRow("--size on a bitmap font")
             << QStringList{"--size", "8"} << Fixed5x7
             << QStringList{"font: " + Fixed5x7 + " (Fixed Regular, strike of 7 px)",
@@ -213,9 +212,8 @@ private slots:
         QFETCH(QString, font);
         QFETCH(QStringList, notes);
         if (font.isEmpty()) {
-            font = path("nameless.pcf");
-            QVERIFY(writeBytes(path("nameless.bdf"), NamelessBdf));
-            QCOMPARE(runProgram("bdftopcf", {"-o", font, path("nameless.bdf")}).exitCode, 0);
+            font = pcfOf(mDir, NamelessBdf, u"nameless"_s);
+            QVERIFY(!font.isEmpty());
         }
         const CliResult result =
             runCli(QStringList{"import-font"} + options + QStringList{font, path("out.SUG")});
@@ -232,9 +230,8 @@ private slots:
     void processSubstitution()
     {
         QProcess shell;
-        shell.start("bash",
-                    {"-c", "\"$0\" import-font <(cat \"$1\") \"$2\"", KELVANE_CLI_PATH,
-                     u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s, path("out.SUG")});
+        shell.start("bash", {"-c", "\"$0\" import-font <(cat \"$1\") \"$2\"", KELVANE_CLI_PATH,
+                             DejaVuSansMono, path("out.SUG")});
         QVERIFY(shell.waitForFinished(60000));
         QCOMPARE(shell.exitCode(), 0);
         QVERIFY(sugDots(path("out.SUG")) == importFont(u"DejaVu Sans Mono"_s, {}).dots);
