@@ -6,6 +6,8 @@
 #include "tests/support/clirun.h"
 #include "tests/support/consolefonts.h"
 #include "tests/support/damagedfont.h"
+#include "tests/support/sanitizer.h"
+#include "tests/support/systemfonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,6 @@
 #include <bit>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <new>
@@ -27,10 +28,6 @@ using namespace kelvane::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString DejaVuSansMono =
-    QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
-const QString Fixed5x7 = QStringLiteral("/usr/share/fonts/X11/misc/5x7-ISO8859-1.pcf.gz");
 
 // A hand-drawn Latin-1 font: a glyph at a control code, one with a descender, one at 0xE9.
 const QByteArray DrawnLatin1Bdf = "STARTFONT 2.1\n"
@@ -126,18 +123,6 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         return QString();
     return path;
-}
-
-// The PCF font that bdftopcf makes of a BDF font, or "" when that fails.
-QString pcfOf(const QTemporaryDir &dir, const QByteArray &bdf)
-{
-    const QString bdfPath = writeFile(dir, QStringLiteral("font.bdf"), bdf);
-    const QString pcfPath = dir.filePath(QStringLiteral("font.pcf"));
-    if (bdfPath.isEmpty() ||
-        runProgram(QStringLiteral("bdftopcf"), {QStringLiteral("-o"), pcfPath, bdfPath}).exitCode !=
-            0)
-        return QString();
-    return pcfPath;
 }
 
 Glyph::DotBits rowMask(quint8 row)
@@ -538,12 +523,9 @@ void TestFontImport::damagedUnitsPerEm()
     if (pixelSize > 0)
         options.pixelSize = pixelSize;
     const int status = runInChild([&] {
-#ifndef __SANITIZE_ADDRESS__
-        // AddressSanitizer maps terabytes of shadow up front; there the refusal alone shows.
-        const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
-        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+        // Under the sanitizer the refusal alone shows.
+        if (!SanitizedBuild && !limitAddressSpace(qint64(1) << 30))
             return 10;
-#endif
         try {
             (void)importFontBytes(damaged, u"damaged.ttf"_s, options);
         } catch (const FileError &error) {

@@ -7,14 +7,19 @@
 #include "model/packing.h"
 #include "model/sugfile.h"
 #include "model/textform.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
+#include "tests/support/sanitizer.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace kelvane;
 using namespace kelvane::test;
@@ -796,18 +801,23 @@ private slots:
 
     void memoryWithinAFewTimesTheInput()
     {
-#ifdef KELVANE_SANITIZED
-        QSKIP("the sanitizer's shadow memory needs more address space than any limit here");
-#endif
+        if (SanitizedBuild)
+            QSKIP("the sanitizer's shadow memory needs more address space than any limit here");
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, message);
         const QString input = mDir.filePath("large.txt");
         QVERIFY(writeBytes(input, text));
-        const CliResult result = runProgram(
-            "sh", {"-c", "ulimit -v 131072; exec \"$0\" import-raw --count 256 \"$1\" \"$2\"",
-                   KELVANE_CLI_PATH, input, mDir.filePath("large.SUG")});
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.contains(message), result.err.left(300).constData());
+        QProcess cli;
+        cli.setChildProcessModifier([] {
+            if (!limitAddressSpace(qint64(128) << 20))
+                ::_exit(10);
+        });
+        cli.start(KELVANE_CLI_PATH,
+                  {"import-raw", "--count", "256", input, mDir.filePath("large.SUG")});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 1);
+        const QByteArray err = cli.readAllStandardError();
+        QVERIFY2(err.contains(message), err.left(300).constData());
     }
 
     // export-raw writes no table that import-raw would refuse as too large: --skip takes what
