@@ -304,7 +304,6 @@ private slots:
             QCOMPARE(glyphToArt(dots[codes[i]]), arts[i]);
     }
 
-    // Refused by its size before a byte of it is read.
     // A table of a font drawn from outlines (rounder than a hand-drawn 5 x 7 font) is still
     // a font to identify, and the line it prints reads every glyph back.
     void outlineFontTableIdentified_data()
@@ -331,6 +330,7 @@ private slots:
         QCOMPARE(runCli({"diff", path("drawn.SUG"), path("back.SUG")}).exitCode, 0);
     }
 
+    // Refused by its size before a byte of it is read.
     void sparseHugeFont()
     {
         QFile file(path("huge.ttf"));
