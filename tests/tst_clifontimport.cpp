@@ -4,6 +4,7 @@
 #include "tests/support/clirun.h"
 #include "tests/support/consolefonts.h"
 #include "tests/support/damagedfont.h"
+#include "tests/support/systemfonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,7 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QByteArray Kept("an earlier font");
-const QString Fixed5x7 = u"/usr/share/fonts/X11/misc/5x7-ISO8859-1.pcf.gz"_s;
 
 // A 7-pixel strike whose font names no family.
 const QByteArray NamelessBdf =
@@ -153,8 +153,7 @@ private slots:
             << u":charset=: no such file, and the fontconfig pattern names no family"_s;
         QTest::newRow("units per em damaged")
             << QStringList{"import-font", "--size", "32", in, out}
-            << withUnitsPerEm16(fileBytes(u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s))
-            << 1
+            << withUnitsPerEm16(fileBytes(DejaVuSansMono)) << 1
             << in + ": a glyph's outline reaches far beyond its em at 32 px (the font's units "
                     "per em are damaged?)";
         QTest::newRow("baseline outside the cell")
@@ -187,7 +186,7 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("font"); // empty: the nameless PCF
         QTest::addColumn<QStringList>("notes");
-        const QString dejaVu = u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s;
+        const QString &dejaVu = DejaVuSansMono;
         QTest::newRow("--size on a bitmap font")
             << QStringList{"--size", "8"} << Fixed5x7
             << QStringList{"font: " + Fixed5x7 + " (Fixed Regular, strike of 7 px)",
@@ -213,9 +212,8 @@ private slots:
         QFETCH(QString, font);
         QFETCH(QStringList, notes);
         if (font.isEmpty()) {
-            font = path("nameless.pcf");
-            QVERIFY(writeBytes(path("nameless.bdf"), NamelessBdf));
-            QCOMPARE(runProgram("bdftopcf", {"-o", font, path("nameless.bdf")}).exitCode, 0);
+            font = pcfOf(mDir, NamelessBdf, u"nameless"_s);
+            QVERIFY(!font.isEmpty());
         }
         const CliResult result =
             runCli(QStringList{"import-font"} + options + QStringList{font, path("out.SUG")});
@@ -232,9 +230,8 @@ private slots:
     void processSubstitution()
     {
         QProcess shell;
-        shell.start("bash",
-                    {"-c", "\"$0\" import-font <(cat \"$1\") \"$2\"", KELVANE_CLI_PATH,
-                     u"/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"_s, path("out.SUG")});
+        shell.start("bash", {"-c", "\"$0\" import-font <(cat \"$1\") \"$2\"", KELVANE_CLI_PATH,
+                             DejaVuSansMono, path("out.SUG")});
         QVERIFY(shell.waitForFinished(60000));
         QCOMPARE(shell.exitCode(), 0);
         QVERIFY(sugDots(path("out.SUG")) == importFont(u"DejaVu Sans Mono"_s, {}).dots);
@@ -250,22 +247,16 @@ private slots:
         QTest::addColumn<QString>("line"); // FONT stands for the file
         QTest::addColumn<QList<int>>("codes");
         QTest::addColumn<QStringList>("arts");
-        const auto art = [](const GlyphArt &rows) {
-            QString text;
-            for (const char *row : rows)
-                text += QString::fromLatin1(row) + u'\n';
-            return text;
-        };
         QTest::newRow("PSF1 without a table")
             << smallPsf1() << path("small.psf")
             << u"1. PSF1 console font, 256 glyphs of 8 x 8, without a Unicode table"_s
             << u"kelvane-cli import-font --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
-            << QStringList{art(LetterA)};
+            << QStringList{glyphToArt(LetterA)};
         QTest::newRow("PSF2 with a table, gzipped")
             << psf2WithTable() << path("table.psfu.gz")
             << u"1. PSF2 console font, 3 glyphs of 5 x 7, with a Unicode table"_s
             << u"kelvane-cli import-font FONT OUTPUT.SUG"_s << QList<int>{0x41, 0xE9}
-            << QStringList{art(LetterA), art(LetterF)};
+            << QStringList{glyphToArt(LetterA), glyphToArt(LetterF)};
         // clang-format off
         // The capitals' top row is the cell's: A stands whole, descenders are cropped.
         const GlyphArt terminusA = {".###.",
@@ -280,7 +271,7 @@ private slots:
             << QByteArray() << u"/usr/share/consolefonts/Uni2-Terminus12x6.psf.gz"_s
             << u"1. PSF2 console font, 512 glyphs of 6 x 12, with a Unicode table"_s
             << u"kelvane-cli import-font --top-row 2 --crop FONT OUTPUT.SUG"_s << QList<int>{0x41}
-            << QStringList{art(terminusA)};
+            << QStringList{glyphToArt(terminusA)};
     }
 
     void consoleFontThroughIdentify()
@@ -309,14 +300,10 @@ private slots:
                         QStringLiteral(KELVANE_CLI_PATH)});
         QVERIFY2(imported.exitCode == 0, imported.err.constData());
         const FontDots dots = sugDots(path("out.SUG"));
-        for (qsizetype i = 0; i < codes.size(); ++i) {
-            Glyph glyph;
-            glyph.setDots(dots[codes[i]]);
-            QCOMPARE(glyphToArt(glyph), arts[i]);
-        }
+        for (qsizetype i = 0; i < codes.size(); ++i)
+            QCOMPARE(glyphToArt(dots[codes[i]]), arts[i]);
     }
 
-    // Refused by its size before a byte of it is read.
     // A table of a font drawn from outlines (rounder than a hand-drawn 5 x 7 font) is still
     // a font to identify, and the line it prints reads every glyph back.
     void outlineFontTableIdentified_data()
@@ -343,6 +330,7 @@ private slots:
         QCOMPARE(runCli({"diff", path("drawn.SUG"), path("back.SUG")}).exitCode, 0);
     }
 
+    // Refused by its size before a byte of it is read.
     void sparseHugeFont()
     {
         QFile file(path("huge.ttf"));

@@ -6,6 +6,8 @@
 #include "tests/support/clirun.h"
 #include "tests/support/consolefonts.h"
 #include "tests/support/damagedfont.h"
+#include "tests/support/sanitizer.h"
+#include "tests/support/systemfonts.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +19,6 @@
 #include <bit>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <new>
@@ -27,10 +28,6 @@ using namespace kelvane::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-const QString DejaVuSansMono =
-    QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
-const QString Fixed5x7 = QStringLiteral("/usr/share/fonts/X11/misc/5x7-ISO8859-1.pcf.gz");
 
 // A hand-drawn Latin-1 font: a glyph at a control code, one with a descender, one at 0xE9.
 const QByteArray DrawnLatin1Bdf = "STARTFONT 2.1\n"
@@ -128,30 +125,6 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-// The PCF font that bdftopcf makes of a BDF font, or "" when that fails.
-QString pcfOf(const QTemporaryDir &dir, const QByteArray &bdf)
-{
-    const QString bdfPath = writeFile(dir, QStringLiteral("font.bdf"), bdf);
-    const QString pcfPath = dir.filePath(QStringLiteral("font.pcf"));
-    if (bdfPath.isEmpty() ||
-        runProgram(QStringLiteral("bdftopcf"), {QStringLiteral("-o"), pcfPath, bdfPath}).exitCode !=
-            0)
-        return QString();
-    return pcfPath;
-}
-
-// "#####\n#...#\n..." for a glyph, as the failure output shows it.
-QString art(Glyph::DotBits dots)
-{
-    QString text;
-    for (quint8 y = 0; y < Glyph::Rows; ++y) {
-        for (quint8 x = 0; x < Glyph::Columns; ++x)
-            text += dots & Glyph::dotBit(x, y) ? u'#' : u'.';
-        text += u'\n';
-    }
-    return text;
-}
-
 Glyph::DotBits rowMask(quint8 row)
 {
     Glyph::DotBits mask = 0;
@@ -241,7 +214,7 @@ void TestFontImport::pcfEqualsBdf()
     QVERIFY(imported.fromStrike);
     for (int code = 0; code < GlyphCount; ++code)
         QVERIFY2(imported.dots[code] == (*expected.dots)[code],
-                 qPrintable(codeName(code) + u'\n' + art(imported.dots[code])));
+                 qPrintable(codeName(code) + u'\n' + glyphToArt(imported.dots[code])));
     QVERIFY(importFont(dir.filePath(u"font.bdf"_s), {}).dots == *expected.dots);
 }
 
@@ -252,7 +225,7 @@ void TestFontImport::fixed5x7()
     QCOMPARE(font.pixelSize, 7);
     QCOMPARE(font.cutDots, 0);
     // clang-format off
-    QCOMPARE(art(font.dots['A']), QStringLiteral(
+    QCOMPARE(glyphToArt(font.dots['A']), QStringLiteral(
         ".##..\n"
         "#..#.\n"
         "#..#.\n"
@@ -260,7 +233,7 @@ void TestFontImport::fixed5x7()
         "#..#.\n"
         "#..#.\n"
         ".....\n"));
-    QCOMPARE(art(font.dots['g']), QStringLiteral(
+    QCOMPARE(glyphToArt(font.dots['g']), QStringLiteral(
         ".....\n"
         ".....\n"
         ".###.\n"
@@ -279,7 +252,7 @@ void TestFontImport::windowsFnt()
     const FontImportResult font = importFont(path, {});
     QVERIFY(font.fromStrike);
     // clang-format off
-    QCOMPARE(art(font.dots['A']), QStringLiteral(
+    QCOMPARE(glyphToArt(font.dots['A']), QStringLiteral(
         ".###.\n"
         "#...#\n"
         "#...#\n"
@@ -287,7 +260,7 @@ void TestFontImport::windowsFnt()
         "#...#\n"
         "#...#\n"
         "#...#\n"));
-    QCOMPARE(art(font.dots['B']), QStringLiteral(
+    QCOMPARE(glyphToArt(font.dots['B']), QStringLiteral(
         "####.\n"
         "#...#\n"
         "#...#\n"
@@ -362,7 +335,7 @@ void TestFontImport::ipaGothicKana()
     const FontImportResult latin1 = importWith(u"IPAGothic"_s, CodePage::Latin1);
     QCOMPARE(kana.hinting, Hinting::Auto);
     QVERIFY(kana.dots[0xB1] != 0);
-    QCOMPARE(art(kana.dots[0x5C]), art(latin1.dots[0xA5])); // the yen sign
+    QCOMPARE(glyphToArt(kana.dots[0x5C]), glyphToArt(latin1.dots[0xA5])); // the yen sign
     QVERIFY(kana.dots[0x5C] != latin1.dots[0x5C]);
     QVERIFY(kana.noCharacter.contains(0x81));
     QCOMPARE(kana.missingInFont, QList<int>());
@@ -395,7 +368,7 @@ void TestFontImport::outlineBaseline()
     for (int code = 'A'; code <= 'Z'; ++code)
         if (code != 'Q') // its tail
             QVERIFY2(font.dots[code] != 0 && !(font.dots[code] & rowMask(6)),
-                     qPrintable(codeName(code) + u'\n' + art(font.dots[code])));
+                     qPrintable(codeName(code) + u'\n' + glyphToArt(font.dots[code])));
     QVERIFY(font.dots['g'] & rowMask(6));
 }
 
@@ -550,12 +523,9 @@ void TestFontImport::damagedUnitsPerEm()
     if (pixelSize > 0)
         options.pixelSize = pixelSize;
     const int status = runInChild([&] {
-#ifndef __SANITIZE_ADDRESS__
-        // AddressSanitizer maps terabytes of shadow up front; there the refusal alone shows.
-        const rlimit limit{rlim_t(1) << 30, rlim_t(1) << 30};
-        if (::setrlimit(RLIMIT_AS, &limit) != 0)
+        // Under the sanitizer the refusal alone shows.
+        if (!SanitizedBuild && !limitAddressSpace(qint64(1) << 30))
             return 10;
-#endif
         try {
             (void)importFontBytes(damaged, u"damaged.ttf"_s, options);
         } catch (const FileError &error) {
@@ -572,21 +542,6 @@ void TestFontImport::damagedUnitsPerEm()
 }
 
 namespace {
-
-QString artText(const GlyphArt &art)
-{
-    QString text;
-    for (const char *row : art)
-        text += QString::fromLatin1(row) + u'\n';
-    return text;
-}
-
-QString dotsArt(Glyph::DotBits dots)
-{
-    Glyph glyph;
-    glyph.setDots(dots);
-    return glyphToArt(glyph);
-}
 
 } // namespace
 
@@ -619,12 +574,13 @@ void TestFontImport::consoleFonts_data()
     // clang-format on
     QTest::newRow("PSF1 by position, top row 0")
         << smallPsf1() << false << latin1 << 0 << QList<int>{0x41, 0x46, 0x20}
-        << QStringList{artText(LetterA), artText(fOneRowDown), AllUnlitArt} << 1 << QList<int>();
+        << QStringList{glyphToArt(LetterA), glyphToArt(fOneRowDown), AllUnlitArt} << 1
+        << QList<int>();
     QTest::newRow("PSF1 by position, top row 1")
         << smallPsf1() << false << latin1 << 1 << QList<int>{0x41, 0x46}
-        << QStringList{artText(aOneRowUp), artText(LetterF)} << 3 << QList<int>();
+        << QStringList{glyphToArt(aOneRowUp), glyphToArt(LetterF)} << 3 << QList<int>();
     const QList<int> latinCodes{0x41, 0xE9, 0x65};
-    const QStringList latinArts{artText(LetterA), artText(LetterF), AllUnlitArt};
+    const QStringList latinArts{glyphToArt(LetterA), glyphToArt(LetterF), AllUnlitArt};
     QTest::newRow("PSF2 by its table, latin1")
         << psf2WithTable() << false << latin1 << 0 << latinCodes << latinArts << 0
         << QList<int>{0x65, 0x42};
@@ -632,7 +588,7 @@ void TestFontImport::consoleFonts_data()
                                   << latinArts << 0 << QList<int>{0x65, 0x42};
     QTest::newRow("PSF2 by its table, jisx0201")
         << psf2WithTable() << false << int(CodePage::JisX0201) << 0 << QList<int>{0xB1, 0x41, 0xE9}
-        << QStringList{artText(TopLeftOnly), artText(LetterA), AllUnlitArt} << 0
+        << QStringList{glyphToArt(TopLeftOnly), glyphToArt(LetterA), AllUnlitArt} << 0
         << QList<int>{0x5C};
 }
 
@@ -663,7 +619,7 @@ void TestFontImport::consoleFonts()
     QVERIFY(result.fromStrike);
     QCOMPARE(result.faceName.left(3), u"PSF"_s);
     for (qsizetype i = 0; i < codes.size(); ++i)
-        QCOMPARE(dotsArt(result.dots[codes[i]]), arts[i]);
+        QCOMPARE(glyphToArt(result.dots[codes[i]]), arts[i]);
     QCOMPARE(result.cutDots, cutDots);
     for (const int code : missing)
         QVERIFY2(result.missingInFont.contains(code), qPrintable(codeName(code)));

@@ -21,13 +21,6 @@ struct CountedGlyph
     }
 };
 
-QString art(const GlyphArt &rows)
-{
-    Glyph glyph;
-    drawGlyph(glyph, rows);
-    return glyphToArt(glyph);
-}
-
 Glyph::DotBits rowBits(quint8 indexy)
 {
     Glyph::DotBits bits = 0;
@@ -134,7 +127,7 @@ private slots:
         QTest::addColumn<int>("tool");
         QTest::addColumn<QString>("after");
         // clang-format off
-        QTest::newRow("invert") << int(GlyphTool::Invert) << art({
+        QTest::newRow("invert") << int(GlyphTool::Invert) << glyphToArt(GlyphArt{
             "...##",
             ".###.",
             ".####",
@@ -142,7 +135,7 @@ private slots:
             ".####",
             ".####",
             ".###."});
-        QTest::newRow("mirror") << int(GlyphTool::Mirror) << art({
+        QTest::newRow("mirror") << int(GlyphTool::Mirror) << glyphToArt(GlyphArt{
             "..###",
             "#...#",
             "....#",
@@ -150,7 +143,7 @@ private slots:
             "....#",
             "....#",
             "#...#"});
-        QTest::newRow("flip") << int(GlyphTool::Flip) << art({
+        QTest::newRow("flip") << int(GlyphTool::Flip) << glyphToArt(GlyphArt{
             "#...#",
             "#....",
             "#....",
@@ -158,7 +151,7 @@ private slots:
             "#....",
             "#...#",
             "###.."});
-        QTest::newRow("up drops the top row") << int(GlyphTool::ShiftUp) << art({
+        QTest::newRow("up drops the top row") << int(GlyphTool::ShiftUp) << glyphToArt(GlyphArt{
             "#...#",
             "#....",
             "##...",
@@ -166,7 +159,7 @@ private slots:
             "#....",
             "#...#",
             "....."});
-        QTest::newRow("down drops the bottom row") << int(GlyphTool::ShiftDown) << art({
+        QTest::newRow("down drops the bottom row") << int(GlyphTool::ShiftDown) << glyphToArt(GlyphArt{
             ".....",
             "###..",
             "#...#",
@@ -174,7 +167,7 @@ private slots:
             "##...",
             "#....",
             "#...."});
-        QTest::newRow("left drops the left column") << int(GlyphTool::ShiftLeft) << art({
+        QTest::newRow("left drops the left column") << int(GlyphTool::ShiftLeft) << glyphToArt(GlyphArt{
             "##...",
             "...#.",
             ".....",
@@ -182,7 +175,7 @@ private slots:
             ".....",
             ".....",
             "...#."});
-        QTest::newRow("right drops the right column") << int(GlyphTool::ShiftRight) << art({
+        QTest::newRow("right drops the right column") << int(GlyphTool::ShiftRight) << glyphToArt(GlyphArt{
             ".###.",
             ".#...",
             ".#...",

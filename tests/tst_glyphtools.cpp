@@ -3,7 +3,9 @@
 #include "export/exportfilters.h"
 #include "model/sugfile.h"
 #include "render/fonts.h"
+#include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
+#include "tests/support/mainformclicks.h"
 #include "tests/support/modal.h"
 #include "ui/importdialog.h"
 #include "ui/mainform.h"
@@ -31,19 +33,6 @@ QString art(const TMainForm &form, int code)
     return glyphToArt(form.fontTable().glyph(code));
 }
 
-void selectByClick(TMainForm &form, int code)
-{
-    QTest::mouseClick(form.glyphWidget(code), Qt::LeftButton, {}, QPoint(3, 3));
-}
-
-QAction *popupItem(const TMainForm &form, const QString &caption)
-{
-    for (QAction *action : form.PopupMenu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
-
 std::array<int, GlyphCount> repaintCounts(const TMainForm &form)
 {
     std::array<int, GlyphCount> counts{};
@@ -61,19 +50,11 @@ QList<int> repainted(const TMainForm &form, const std::array<int, GlyphCount> &b
     return codes;
 }
 
-QString artOf(const GlyphArt &rows)
-{
-    Glyph glyph;
-    drawGlyph(glyph, rows);
-    return glyphToArt(glyph);
-}
-
 QString artAfter(GlyphTool tool, const GlyphArt &before)
 {
     Glyph glyph;
     drawGlyph(glyph, before);
-    glyph.setDots(applyGlyphTool(tool, glyph.dots()));
-    return glyphToArt(glyph);
+    return glyphToArt(applyGlyphTool(tool, glyph.dots()));
 }
 
 // Drops the files on the window as a file manager would: enter, then drop.
@@ -111,10 +92,7 @@ class TestGlyphTools : public QObject
     QString writeFile(const QString &name, const QByteArray &bytes)
     {
         const QString path = mDir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-            return {};
-        return path;
+        return writeBytes(path, bytes) ? path : QString();
     }
 
 private slots:
@@ -152,7 +130,7 @@ private slots:
         QCOMPARE(form.undoStack()->count(), 1);
         selectByClick(form, 0x20);
         form.EditUndoItem->trigger();
-        QCOMPARE(art(form, 0x46), artOf(LetterF));
+        QCOMPARE(art(form, 0x46), glyphToArt(LetterF));
         QCOMPARE(form.StatusLine->currentMessage(), QString("ADR [0x46]")); // selected again
         form.EditRedoItem->trigger();
         QCOMPARE(art(form, 0x46), after);
@@ -170,7 +148,7 @@ private slots:
         popupItem(form, "左右反転")->trigger();
         QCOMPARE(art(form, 0x46), artAfter(GlyphTool::Mirror, LetterF));
         QTest::keyClick(form.StringGrid1, Qt::Key_M, Qt::ControlModifier);
-        QCOMPARE(art(form, 0x46), artOf(LetterF));
+        QCOMPARE(art(form, 0x46), glyphToArt(LetterF));
         QTest::keyClick(form.StringGrid1, Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(art(form, 0x46), artAfter(GlyphTool::ShiftRight, LetterF));
         QCOMPARE(form.undoStack()->count(), 3);

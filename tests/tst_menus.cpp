@@ -2,6 +2,7 @@
 #include "render/fonts.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
+#include "tests/support/mainformclicks.h"
 #include "tests/support/modal.h"
 #include "ui/mainform.h"
 #include "ui/stringgrid.h"
@@ -36,14 +37,6 @@ QStringList entries(const QMenu *menu)
         if (action->isVisible())
             captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
     return captions;
-}
-
-QAction *popupItem(const TMainForm &form, const QString &caption)
-{
-    for (QAction *action : form.PopupMenu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
 }
 
 // A right-click as the user makes it: the press, then the context-menu request.

@@ -18,7 +18,9 @@ class TestPackage : public QObject
 
     QByteArray field(const char *name) const
     {
-        return runLong("dpkg-deb", {"-f", mDeb, QString::fromLatin1(name)}).out.trimmed();
+        return runProgram("dpkg-deb", {"-f", mDeb, QString::fromLatin1(name)}, {}, {},
+                          PackageToolSeconds)
+            .out.trimmed();
     }
 
 private slots:
@@ -27,14 +29,15 @@ private slots:
         mDeb = packageFile();
         QVERIFY2(QFileInfo(mDeb).isFile(), qPrintable(mDeb + " was not built"));
         QVERIFY(mUnpacked.isValid());
-        const CliResult unpack = runLong("dpkg-deb", {"-x", mDeb, mUnpacked.path()});
+        const CliResult unpack =
+            runProgram("dpkg-deb", {"-x", mDeb, mUnpacked.path()}, {}, {}, PackageToolSeconds);
         QVERIFY2(unpack.exitCode == 0, unpack.err.constData());
     }
 
     // Every file and folder, with its mode and owner: nothing more, nothing less.
     void contents()
     {
-        const CliResult list = runLong("dpkg-deb", {"-c", mDeb});
+        const CliResult list = runProgram("dpkg-deb", {"-c", mDeb}, {}, {}, PackageToolSeconds);
         QCOMPARE(list.exitCode, 0);
         QStringList entries;
         const QRegularExpression line(QStringLiteral("^(\\S+) (\\S+) .* \\./(\\S*)$"));
@@ -131,7 +134,7 @@ private slots:
         QCOMPARE(header.at(3) & 0x08, 0);                       // no name
         QCOMPARE(header.mid(4, 4), QByteArray(4, '\0'));        // no time
         QCOMPARE(static_cast<unsigned char>(header.at(8)), 2u); // best compression
-        const CliResult text = runLong("gzip", {"-dc", file});
+        const CliResult text = runProgram("gzip", {"-dc", file}, {}, {}, PackageToolSeconds);
         QCOMPARE(text.exitCode, 0);
         if (path.contains("/man1/"))
             QVERIFY2(text.out.contains("\"Kelvane " KELVANE_VERSION "\""), text.out.left(80));
@@ -152,9 +155,9 @@ private slots:
 
     void desktopEntryValidates()
     {
-        const CliResult check =
-            runLong("desktop-file-validate",
-                    {mUnpacked.filePath("usr/share/applications/kelvane.desktop")});
+        const CliResult check = runProgram(
+            "desktop-file-validate", {mUnpacked.filePath("usr/share/applications/kelvane.desktop")},
+            {}, {}, PackageToolSeconds);
         if (check.exitCode == -1)
             QSKIP("desktop-file-validate is not installed (tools/ensure-deps installs it)");
         QVERIFY2(check.exitCode == 0 && check.out.isEmpty(), check.out + check.err);
@@ -163,8 +166,8 @@ private slots:
     // No error; each warning is one the README lists with its reason.
     void lintian()
     {
-        const CliResult lint =
-            runLong("lintian", {"--fail-on", "error", "--no-tag-display-limit", mDeb}, {}, 600);
+        const CliResult lint = runProgram(
+            "lintian", {"--fail-on", "error", "--no-tag-display-limit", mDeb}, {}, {}, 600);
         if (lint.exitCode == -1)
             QSKIP("lintian is not installed (tools/ensure-deps installs it)");
         QVERIFY2(lint.exitCode == 0, lint.out + lint.err);
@@ -182,8 +185,9 @@ private slots:
     // `make run` builds the editor's target and what it links, never a test or a benchmark.
     void runBuildsOnlyTheEditor()
     {
-        const CliResult plan = runLong(
-            "make", {"-n", "-C", KELVANE_SOURCE_DIR, "run", "BUILD_DIR=" KELVANE_BUILD_DIR});
+        const CliResult plan = runProgram(
+            "make", {"-n", "-C", KELVANE_SOURCE_DIR, "run", "BUILD_DIR=" KELVANE_BUILD_DIR}, {}, {},
+            PackageToolSeconds);
         QCOMPARE(plan.exitCode, 0);
         const QRegularExpressionMatch build =
             QRegularExpression(QStringLiteral("^cmake --build \\S+ --target (.+)$"),
@@ -194,7 +198,8 @@ private slots:
         QCOMPARE(targets, QStringList{"kelvane"});
 
         const CliResult inputs =
-            runLong("ninja", QStringList{"-C", KELVANE_BUILD_DIR, "-t", "inputs"} + targets);
+            runProgram("ninja", QStringList{"-C", KELVANE_BUILD_DIR, "-t", "inputs"} + targets, {},
+                       {}, PackageToolSeconds);
         QCOMPARE(inputs.exitCode, 0);
         QVERIFY(inputs.out.contains("libkelvane_gui.a"));
         for (QString file : QString::fromUtf8(inputs.out).split('\n')) {

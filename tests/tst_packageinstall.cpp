@@ -34,14 +34,15 @@ class TestPackageInstall : public QObject
 
     static CliResult apt(const QStringList &args)
     {
-        return runLong("apt-get", QStringList{"-y", "-o", "DPkg::Lock::Timeout=300"} + args,
-                       systemEnvironment(), 900);
+        return runProgram("apt-get", QStringList{"-y", "-o", "DPkg::Lock::Timeout=300"} + args, {},
+                          systemEnvironment(), 900);
     }
 
     static bool packageInstalled()
     {
-        return runLong("dpkg-query", {"-W", "-f", "${Status}", "kelvane"}).out ==
-               "install ok installed";
+        return runProgram("dpkg-query", {"-W", "-f", "${Status}", "kelvane"}, {}, {},
+                          PackageToolSeconds)
+                   .out == "install ok installed";
     }
 
     void purge()
@@ -60,13 +61,13 @@ private slots:
             QSKIP("installing into /usr needs root; CI runs this test as root");
         if (QStandardPaths::findExecutable("apt-get").isEmpty())
             QSKIP("no apt-get on this machine");
-        if (!runLong("dpkg-query", {"-W", "kelvane"}).out.isEmpty())
+        if (!runProgram("dpkg-query", {"-W", "kelvane"}, {}, {}, PackageToolSeconds).out.isEmpty())
             QSKIP("a kelvane package is installed here already; the round trip would remove it");
         mDeb = packageFile();
         QVERIFY2(QFileInfo(mDeb).isFile(), qPrintable(mDeb + " was not built"));
         QVERIFY(mDir.isValid());
 
-        const CliResult list = runLong("dpkg-deb", {"-c", mDeb});
+        const CliResult list = runProgram("dpkg-deb", {"-c", mDeb}, {}, {}, PackageToolSeconds);
         QCOMPARE(list.exitCode, 0);
         const QRegularExpression file(QStringLiteral("^-\\S+ .* \\.(/\\S+)$"),
                                       QRegularExpression::MultilineOption);
@@ -92,17 +93,19 @@ private slots:
     // From the PATH, as a user types it.
     void cliFromPath()
     {
-        const CliResult version = runLong("kelvane-cli", {"--version"}, systemEnvironment());
+        const CliResult version =
+            runProgram("kelvane-cli", {"--version"}, {}, systemEnvironment(), PackageToolSeconds);
         QCOMPARE(version.exitCode, 0);
         QVERIFY2(version.out.contains(KELVANE_VERSION), version.out.constData());
 
         const QString font = mDir.filePath("font.SUG");
         QVERIFY(writeBytes(mDir.filePath("zeros.bin"), QByteArray(2048, 0)));
-        QCOMPARE(runLong("kelvane-cli", {"import-raw", mDir.filePath("zeros.bin"), font},
-                         systemEnvironment())
+        QCOMPARE(runProgram("kelvane-cli", {"import-raw", mDir.filePath("zeros.bin"), font}, {},
+                            systemEnvironment(), PackageToolSeconds)
                      .exitCode,
                  0);
-        const CliResult dump = runLong("kelvane-cli", {"dump", font}, systemEnvironment());
+        const CliResult dump =
+            runProgram("kelvane-cli", {"dump", font}, {}, systemEnvironment(), PackageToolSeconds);
         QCOMPARE(dump.exitCode, 0);
         QVERIFY(dump.out.contains("0x41"));
     }
@@ -117,12 +120,13 @@ private slots:
     void manPages()
     {
         QFETCH(QString, page);
-        const CliResult where = runLong("man", {"-w", page}, systemEnvironment());
+        const CliResult where =
+            runProgram("man", {"-w", page}, {}, systemEnvironment(), PackageToolSeconds);
         QCOMPARE(where.out.trimmed(), QByteArray("/usr/share/man/man1/" + page.toUtf8() + ".1.gz"));
         QProcessEnvironment env = systemEnvironment();
         env.insert("MANPAGER", "cat");
         env.insert("MANWIDTH", "80");
-        const CliResult text = runLong("man", {page}, env);
+        const CliResult text = runProgram("man", {page}, {}, env, PackageToolSeconds);
         QCOMPARE(text.exitCode, 0);
         QVERIFY2(text.out.contains("SYNOPSIS"), text.out.left(200));
     }
@@ -137,8 +141,9 @@ private slots:
         QVERIFY(writeBytes(fonts.filePath("font.SUG"), font));
         QCOMPARE(QMimeDatabase().mimeTypeForFile(fonts.filePath("font.SUG")).name(),
                  QString("application/x-kelvane-sug"));
-        const CliResult app = runLong("xdg-mime", {"query", "default", "application/x-kelvane-sug"},
-                                      systemEnvironment());
+        const CliResult app =
+            runProgram("xdg-mime", {"query", "default", "application/x-kelvane-sug"}, {},
+                       systemEnvironment(), PackageToolSeconds);
         if (app.exitCode == -1)
             QSKIP("xdg-mime is not installed (tools/ensure-deps installs it)");
         QCOMPARE(app.out.trimmed(), QByteArray("kelvane.desktop"));
@@ -173,7 +178,8 @@ private slots:
     {
         purge();
         QVERIFY(!packageInstalled());
-        QVERIFY(runLong("dpkg-query", {"-W", "kelvane"}).out.isEmpty());
+        QVERIFY(
+            runProgram("dpkg-query", {"-W", "kelvane"}, {}, {}, PackageToolSeconds).out.isEmpty());
         for (const QString &path : std::as_const(mFiles))
             QVERIFY2(!QFileInfo::exists(path), qPrintable(path));
         for (const char *path : {"/usr/libexec/kelvane", "/usr/share/doc/kelvane",

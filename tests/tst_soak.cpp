@@ -5,6 +5,7 @@
 #include "controls/segdot.h"
 #include "model/sugfile.h"
 #include "render/fonts.h"
+#include "tests/support/sanitizer.h"
 #include "ui/fselect.h"
 #include "ui/mainform.h"
 #include "ui/stringgrid.h"
@@ -414,16 +415,12 @@ private slots:
               "in the last",
               Seed, Steps, clock.elapsed(), firstPeak, MemoryWindow, lastPeak);
         QVERIFY(firstPeak > 0);
-#ifndef KELVANE_SANITIZED
-        // The sanitizers hold freed memory back in a quarantine, so memory can't be judged there.
-        QVERIFY2(lastPeak * 100 <= firstPeak * 105, "memory grows over the run");
-#endif
+        // The sanitizer holds freed memory back in a quarantine, so memory can't be judged there.
+        if (!test::SanitizedBuild)
+            QVERIFY2(lastPeak * 100 <= firstPeak * 105, "memory grows over the run");
     }
 
-    void cleanupTestCase()
-    {
-        mForm.reset();
-    }
+    void cleanupTestCase() { mForm.reset(); }
 };
 
 QTEST_MAIN(TestSoak)

@@ -7,14 +7,19 @@
 #include "model/packing.h"
 #include "model/sugfile.h"
 #include "model/textform.h"
+#include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
+#include "tests/support/sanitizer.h"
 
 #include <QFileInfo>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace kelvane;
 using namespace kelvane::test;
@@ -84,20 +89,6 @@ TableLayout drawnLayout(bool crop, int topRow = 0)
     layout.crop = crop;
     layout.topRow = topRow;
     return layout;
-}
-
-QString artOf(Glyph::DotBits dots)
-{
-    Glyph glyph;
-    glyph.setDots(dots);
-    return glyphToArt(glyph);
-}
-
-QString artOf(const GlyphArt &art)
-{
-    Glyph glyph;
-    drawGlyph(glyph, art);
-    return glyphToArt(glyph);
 }
 
 void randomFont(const FontTable &font, quint32 seed)
@@ -237,7 +228,7 @@ private slots:
         Glyph glyph;
         drawGlyph(glyph, {"#.##.", ".....", ".....", ".....", ".....", ".....", "....."});
         QCOMPARE(int(rowByte(glyph, 0, firstBit)), packed);
-        QCOMPARE(artOf(rowDots(dotsOfByte(quint8(packed), firstBit), 0)), glyphToArt(glyph));
+        QCOMPARE(glyphToArt(rowDots(dotsOfByte(quint8(packed), firstBit), 0)), glyphToArt(glyph));
     }
 
     void drawnTable_data()
@@ -263,16 +254,16 @@ private slots:
 
         const FontReading cropped = decodeTableInput(input, drawnLayout(true), FontDots{});
         QVERIFY2(cropped.dots, qPrintable(cropped.error.message()));
-        QCOMPARE(artOf((*cropped.dots)[0x41]), artOf(LetterA));
-        QCOMPARE(artOf((*cropped.dots)[0x42]), artOf(CroppedG));
-        QCOMPARE(artOf((*cropped.dots)[0x43]), artOf(LeftColumn));
+        QCOMPARE(glyphToArt((*cropped.dots)[0x41]), glyphToArt(LetterA));
+        QCOMPARE(glyphToArt((*cropped.dots)[0x42]), glyphToArt(CroppedG));
+        QCOMPARE(glyphToArt((*cropped.dots)[0x43]), glyphToArt(LeftColumn));
         QCOMPARE((*cropped.dots)[0x40], Glyph::DotBits(0));
 
         QVERIFY(!decodeTableInput(input, drawnLayout(false, 1), FontDots{}).dots);
         const FontReading lower = decodeTableInput(input, drawnLayout(true, 1), FontDots{});
         QVERIFY(lower.dots);
-        QCOMPARE(artOf((*lower.dots)[0x41]), artOf(ATopCut));
-        QCOMPARE(artOf((*lower.dots)[0x42]), artOf(LowerG));
+        QCOMPARE(glyphToArt((*lower.dots)[0x41]), glyphToArt(ATopCut));
+        QCOMPARE(glyphToArt((*lower.dots)[0x42]), glyphToArt(LowerG));
 
         // What crop dropped: the three dots of g's eighth row; then A's top row and C's.
         const QByteArray numbers = tableNumbers(input).numbers->table.values;
@@ -613,7 +604,7 @@ private slots:
         QCOMPARE(readSugFile(font.table(), mDir.filePath("shape.SUG")), LoadOutcome::Loaded);
         for (int code = 0; code < GlyphCount; ++code) {
             const Glyph::DotBits held = code >= first && code <= last ? referenceFont()[code] : 0;
-            QCOMPARE(artOf(font.table().glyph(code).dots()), artOf(held));
+            QCOMPARE(glyphToArt(font.table().glyph(code).dots()), glyphToArt(held));
         }
     }
 
@@ -653,7 +644,7 @@ private slots:
             decodeTableInput(text, layoutOf(RawLayout::Rows, 4, 7, 0), FontDots{},
                              TableSource{"font", "chars", "latin1"});
         QVERIFY2(reading.dots, qPrintable(reading.error.message()));
-        QCOMPARE(artOf((*reading.dots)['A']), artOf(LetterA));
+        QCOMPARE(glyphToArt((*reading.dots)['A']), glyphToArt(LetterA));
     }
 
     // A character key the character set lacks is named and skipped, never placed elsewhere;
@@ -695,8 +686,8 @@ private slots:
         QCOMPARE(result.err.isEmpty(), note.isEmpty());
         PlainFont font;
         QCOMPARE(readSugFile(font.table(), out), LoadOutcome::Loaded);
-        QCOMPARE(artOf(font.table().glyph(yenCode).dots()), artOf(Yen));
-        QCOMPARE(artOf(font.table().glyph('A').dots()), artOf(LetterA));
+        QCOMPARE(glyphToArt(font.table().glyph(yenCode).dots()), glyphToArt(Yen));
+        QCOMPARE(glyphToArt(font.table().glyph('A').dots()), glyphToArt(LetterA));
         int lit = 0;
         for (int code = 0; code < GlyphCount; ++code)
             lit += font.table().glyph(code).dots() != 0;
@@ -790,7 +781,7 @@ private slots:
         layout.firstCode = 'A';
         const FontReading reading = decodeTableInput(input, layout, FontDots{});
         QVERIFY2(reading.dots, qPrintable(reading.error.message()));
-        QCOMPARE(artOf((*reading.dots)['A']), artOf(LetterA));
+        QCOMPARE(glyphToArt((*reading.dots)['A']), glyphToArt(LetterA));
     }
 
     // The reader's memory stays a small multiple of its input: a 16 MiB data line and 800,000
@@ -810,18 +801,23 @@ private slots:
 
     void memoryWithinAFewTimesTheInput()
     {
-#ifdef KELVANE_SANITIZED
-        QSKIP("the sanitizer's shadow memory needs more address space than any limit here");
-#endif
+        if (SanitizedBuild)
+            QSKIP("the sanitizer's shadow memory needs more address space than any limit here");
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, message);
         const QString input = mDir.filePath("large.txt");
         QVERIFY(writeBytes(input, text));
-        const CliResult result = runProgram(
-            "sh", {"-c", "ulimit -v 131072; exec \"$0\" import-raw --count 256 \"$1\" \"$2\"",
-                   KELVANE_CLI_PATH, input, mDir.filePath("large.SUG")});
-        QCOMPARE(result.exitCode, 1);
-        QVERIFY2(result.err.contains(message), result.err.left(300).constData());
+        QProcess cli;
+        cli.setChildProcessModifier([] {
+            if (!limitAddressSpace(qint64(128) << 20))
+                ::_exit(10);
+        });
+        cli.start(KELVANE_CLI_PATH,
+                  {"import-raw", "--count", "256", input, mDir.filePath("large.SUG")});
+        QVERIFY(cli.waitForFinished(60000));
+        QCOMPARE(cli.exitCode(), 1);
+        const QByteArray err = cli.readAllStandardError();
+        QVERIFY2(err.contains(message), err.left(300).constData());
     }
 
     // export-raw writes no table that import-raw would refuse as too large: --skip takes what
@@ -891,6 +887,19 @@ private slots:
         QCOMPARE(result.out, QByteArray());
         QVERIFY2(result.err.contains(": nothing plausible: ") || result.err.contains("no table"),
                  result.err.constData());
+    }
+    void preview()
+    {
+        FontDots dots{};
+        dots[0x41] = Glyph::dotBit(0, 0);
+        dots[0x42] = Glyph::dotBit(4, 6);
+        QCOMPARE(glyphPreview(dots, {0x41, 0x42}), QByteArray("#.... .....\n"
+                                                              "..... .....\n"
+                                                              "..... .....\n"
+                                                              "..... .....\n"
+                                                              "..... .....\n"
+                                                              "..... .....\n"
+                                                              "..... ....#\n"));
     }
 };
 

@@ -3,6 +3,7 @@
 #include "render/fonts.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
+#include "tests/support/mainformclicks.h"
 #include "tests/support/modal.h"
 #include "ui/fselect.h"
 #include "ui/mainform.h"
@@ -32,14 +33,6 @@ QString status(const TMainForm &form)
     return form.StatusLine->currentMessage();
 }
 
-QAction *popupItem(const TMainForm &form, const QString &caption)
-{
-    for (QAction *action : form.PopupMenu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
-
 std::array<int, 256> repaintCounts(const TMainForm &form)
 {
     std::array<int, 256> counts{};
@@ -56,11 +49,6 @@ QList<int> repainted(const TMainForm &form, const std::array<int, 256> &before)
         if (form.glyphWidget(code)->repaintRequests() != before[code])
             codes << code;
     return codes;
-}
-
-void selectByClick(TMainForm &form, int code)
-{
-    QTest::mouseClick(form.glyphWidget(code), Qt::LeftButton, {}, QPoint(3, 3));
 }
 
 } // namespace
@@ -145,9 +133,9 @@ private slots:
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("after");
         QTest::newRow("All off") << "全消灯" << AllUnlitArt;
-        QTest::newRow("Paste, popup") << "貼り付け" << glyphToArtOf(LetterA);
-        QTest::newRow("Paste, Edit menu") << "EditPaste" << glyphToArtOf(LetterA);
-        QTest::newRow("Paste, Ctrl+V") << "Ctrl+V" << glyphToArtOf(LetterA);
+        QTest::newRow("Paste, popup") << "貼り付け" << glyphToArt(LetterA);
+        QTest::newRow("Paste, Edit menu") << "EditPaste" << glyphToArt(LetterA);
+        QTest::newRow("Paste, Ctrl+V") << "Ctrl+V" << glyphToArt(LetterA);
     }
 
     void cellCommandsUndoneAndRedone()
@@ -169,7 +157,7 @@ private slots:
         QCOMPARE(form.undoStack()->count(), 1);
 
         form.EditUndoItem->trigger();
-        QCOMPARE(art(form, 0x46), glyphToArtOf(LetterF));
+        QCOMPARE(art(form, 0x46), glyphToArt(LetterF));
         form.EditRedoItem->trigger();
         QCOMPARE(art(form, 0x46), after);
     }
@@ -242,14 +230,6 @@ private slots:
         QCOMPARE(art(form, 0x01), AllLitArt);
         QCOMPARE(status(form), QString("ADR [0x01]"));
         QCOMPARE(glyphToArt(form.CopyShape->glyph()), AllUnlitArt); // copying is no change
-    }
-
-private:
-    static QString glyphToArtOf(const GlyphArt &drawing)
-    {
-        Glyph glyph;
-        drawGlyph(glyph, drawing);
-        return glyphToArt(glyph);
     }
 };
 

@@ -12,7 +12,6 @@ trap 'kill "$editor" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "desktop road: $*" >&2; exit 1; }
 source "$(dirname "$0")/editor.sh"
-pause() { sleep "${1:-0.4}"; }
 
 # A font of blank glyphs: the signature, then 256 x 7 zero row bytes.
 { printf 'QZR GLYPH TABLE\0'; head -c 1792 /dev/zero; } > "$work/blank.SUG"
@@ -35,17 +34,6 @@ alone() {
   shown=$(xdotool search --onlyvisible --pid "$editor" 2>/dev/null | sort -u)
   [[ "$shown" == "$window" ]] || fail "after $1 more windows are on screen: $(echo $shown)"
 }
-key() { xdotool windowfocus --sync "$window"; pause 0.2; xdotool key "$@"; }
-# Types a name into the file dialog that File and the item's key open, then Return.
-dialog() {
-  key alt+f "$1"
-  pause 1
-  xdotool type --delay 30 "$2"
-  pause 0.6 # the completion list opens
-  xdotool key Return
-  pause 1
-}
-glyph41() { "$cli" dump "$1" | grep -A7 '^0x41$' | tail -7 | tr -d '\n'; }
 
 # Glyph 0x41: column 5, row 2; its widget stands at (184, 59) in the grid.
 gx=$((X + 4 + 196)) gy=$((client_top + 75))
@@ -57,14 +45,13 @@ xdotool key Return # OK
 pause
 
 key ctrl+z
-dialog a "$work/undone"
+save "$work/undone"
 alone "Save As"
-[[ -f "$work/undone.SUG" ]] || fail "undone.SUG was not saved"
 [[ "$(glyph41 "$work/undone.SUG")" == "$(printf '.....%.0s' 1 2 3 4 5 6 7)" ]] ||
   fail "Ctrl+Z left glyph 0x41 as $(glyph41 "$work/undone.SUG")"
 
 key ctrl+y
-dialog a "$work/redone"
+save "$work/redone"
 [[ "$(glyph41 "$work/redone.SUG")" == "#....$(printf '.....%.0s' 1 2 3 4 5 6)" ]] ||
   fail "Ctrl+Y left glyph 0x41 as $(glyph41 "$work/redone.SUG")"
 

@@ -29,6 +29,12 @@ void limitFileSize(qint64 bytes)
     ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
+bool limitAddressSpace(qint64 bytes)
+{
+    const rlimit limit{rlim_t(bytes), rlim_t(bytes)};
+    return ::setrlimit(RLIMIT_AS, &limit) == 0;
+}
+
 void dropRootRights()
 {
     if (::geteuid() != 0)

@@ -13,6 +13,10 @@ int runInChild(const std::function<int()> &work);
 // In the child: writes beyond bytes fail with EFBIG instead of killing the process.
 void limitFileSize(qint64 bytes);
 
+// In the child: allocations beyond bytes of address space fail, as on a machine that small.
+// False when the limit cannot be set.
+bool limitAddressSpace(qint64 bytes);
+
 // In the child: as root, becomes "nobody", so that file permissions bind as for any user.
 void dropRootRights();
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStringList>
 
 namespace kelvane::test {
@@ -16,14 +17,18 @@ struct CliResult
     QByteArray err;
 };
 
+// An empty env keeps the test's own environment.
 inline CliResult runProgram(const QString &program, const QStringList &args,
-                            const QString &workingDir = {})
+                            const QString &workingDir = {}, const QProcessEnvironment &env = {},
+                            int seconds = 60)
 {
     QProcess process;
     process.setWorkingDirectory(workingDir);
+    if (!env.isEmpty())
+        process.setProcessEnvironment(env);
     process.start(program, args);
     CliResult result;
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(seconds * 1000) || process.exitStatus() != QProcess::NormalExit)
         return result;
     result.exitCode = process.exitCode();
     result.out = process.readAllStandardOutput();

@@ -30,6 +30,20 @@ inline QString glyphToArt(const Glyph &glyph)
     return art;
 }
 
+inline QString glyphToArt(Glyph::DotBits dots)
+{
+    Glyph glyph;
+    glyph.setDots(dots);
+    return glyphToArt(glyph);
+}
+
+inline QString glyphToArt(const GlyphArt &art)
+{
+    Glyph glyph;
+    drawGlyph(glyph, art);
+    return glyphToArt(glyph);
+}
+
 inline constexpr GlyphArt LetterA = {".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"};
 inline constexpr GlyphArt TopLeftOnly = {"#....", ".....", ".....", ".....",
                                          ".....", ".....", "....."};

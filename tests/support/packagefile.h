@@ -7,29 +7,15 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 namespace kelvane::test {
 
-inline CliResult runLong(const QString &program, const QStringList &args,
-                         const QProcessEnvironment &env = {}, int seconds = 300)
-{
-    QProcess process;
-    if (!env.isEmpty())
-        process.setProcessEnvironment(env);
-    process.start(program, args);
-    CliResult result;
-    if (!process.waitForFinished(seconds * 1000) || process.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
-}
+// apt, lintian and man take their time on a loaded machine.
+constexpr int PackageToolSeconds = 300;
 
 inline QByteArray debArchitecture()
 {
-    return runLong(QStringLiteral("dpkg"), {"--print-architecture"}).out.trimmed();
+    return runProgram(QStringLiteral("dpkg"), {"--print-architecture"}).out.trimmed();
 }
 
 // kelvane_VERSION_ARCH.deb, Debian's own file name.
