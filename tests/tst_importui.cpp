@@ -11,6 +11,7 @@
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
+#include "tests/support/systemfonts.h"
 #include "ui/fontpreviewview.h"
 #include "ui/importdialog.h"
 #include "ui/mainform.h"
@@ -44,9 +45,6 @@ using namespace kelvane::test;
 
 namespace {
 
-const QString DejaVuSansMono =
-    QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
-
 // A graphics library's classic table: columns, top dot in bit 0, five bytes, from the space on.
 TableLayout classicLayout()
 {
@@ -75,13 +73,6 @@ QByteArray classicTable(TableForm form)
     return encodeTableText(font.table(), classicLayout(), form, QStringLiteral("font5x7"));
 }
 
-QString art(Glyph::DotBits dots)
-{
-    Glyph glyph;
-    glyph.setDots(dots);
-    return glyphToArt(glyph);
-}
-
 QString art(const TMainForm &form, int code)
 {
     return glyphToArt(form.fontTable().glyph(code));
@@ -103,8 +94,6 @@ void pressReturn(QDialog *dialog)
     QVERIFY(qobject_cast<ImportDialog *>(dialog));
     QTest::keyClick(dialog, Qt::Key_Return);
 }
-
-const QString XMisc = QStringLiteral("/usr/share/fonts/X11/misc/");
 
 // 8 rows (ascent 7, descent 1): the comma's tail lies in the row below the 5 x 7 cell.
 // clang-format off
@@ -199,8 +188,8 @@ private slots:
         QCOMPARE(title, "インポート: " + QFileInfo(path).fileName());
         const FontDots expected = classicFont();
         for (int code = 0x20; code < 0x80; ++code)
-            QCOMPARE(art(window, code), art(expected[code]));
-        QCOMPARE(art(window, 0x10), art(Glyph::AllLit));
+            QCOMPARE(art(window, code), glyphToArt(expected[code]));
+        QCOMPARE(art(window, 0x10), glyphToArt(Glyph::AllLit));
         QCOMPARE(window.undoStack()->count(), 1);
     }
 
@@ -293,7 +282,7 @@ private slots:
         window.EditUndoItem->trigger();
         QVERIFY(fontDots(window.fontTable()) == before);
         window.EditRedoItem->trigger();
-        QCOMPARE(art(window, 'F'), art(classicFont()['F']));
+        QCOMPARE(art(window, 'F'), glyphToArt(classicFont()['F']));
     }
 
     // The changed codes on a tint, lit dots black, each a square of 2 pixels.
@@ -332,7 +321,7 @@ private slots:
         Glyph letterA;
         drawGlyph(letterA, LetterA);
         QCOMPARE(art(window, 'A'), glyphToArt(letterA));
-        QCOMPARE(art(window, 'B'), art(Glyph::AllLit)); // not in the font: kept
+        QCOMPARE(art(window, 'B'), glyphToArt(Glyph::AllLit)); // not in the font: kept
     }
 
     void outlineFont()
@@ -352,8 +341,9 @@ private slots:
         FontImportOptions options;
         options.codePage = CodePage::Cp437;
         const FontImportResult expected = importFont(DejaVuSansMono, options);
-        QCOMPARE(art(window, 'A'), art(expected.dots['A']));
-        QCOMPARE(art(window, 0xB0), art(expected.dots[0xB0])); // a shade block of code page 437
+        QCOMPARE(art(window, 'A'), glyphToArt(expected.dots['A']));
+        QCOMPARE(art(window, 0xB0),
+                 glyphToArt(expected.dots[0xB0])); // a shade block of code page 437
         QVERIFY2(loss.contains("切り捨てる点"), qPrintable(loss));
     }
 
@@ -389,7 +379,7 @@ private slots:
         window.FileImportItem->trigger();
         QCOMPARE(seen, 2);
         const FontImportResult expected = importFont("DejaVu Sans Mono", {});
-        QCOMPARE(art(window, 'A'), art(expected.dots['A']));
+        QCOMPARE(art(window, 'A'), glyphToArt(expected.dots['A']));
     }
 
     void unreadableFile()
@@ -489,7 +479,7 @@ private slots:
         QVERIFY(!cutAtOpen.isEmpty());
         QVERIFY2(croppedLoss.contains(" (" + codeName(cutAtOpen.first())), qPrintable(croppedLoss));
         for (const int code : {int('A'), int('g'), int(','), 0xE9})
-            QCOMPARE(art(window, code), art(imported[code]));
+            QCOMPARE(art(window, code), glyphToArt(imported[code]));
         QCOMPARE(window.undoStack()->count(), 1);
         window.EditUndoItem->trigger();
         QVERIFY(fontDots(window.fontTable()) == before);
@@ -561,7 +551,7 @@ private slots:
         dialog.topRow->setValue(9);
         Glyph letterF;
         drawGlyph(letterF, LetterF);
-        QCOMPARE(art(dialog.importedDots()['F']), glyphToArt(letterF));
+        QCOMPARE(glyphToArt(dialog.importedDots()['F']), glyphToArt(letterF));
     }
 
     // Return in a field applies it and redraws; only a Return on an up-to-date preview accepts.
@@ -593,7 +583,7 @@ private slots:
         }
         QTest::keyClick(edit, Qt::Key_Return); // the preview shows it all now
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(art(dialog.importedDots()['F']), art(classicFont()['F']));
+        QCOMPARE(glyphToArt(dialog.importedDots()['F']), glyphToArt(classicFont()['F']));
     }
 
     // The tables of a file in a drop-down, name and size, the best one chosen.
@@ -621,7 +611,7 @@ private slots:
             QCOMPARE(import->candidateList->currentRow(), 0);
             pressReturn(dialog);
         });
-        QCOMPARE(art(window, 'F'), art(classicFont()['F']));
+        QCOMPARE(art(window, 'F'), glyphToArt(classicFont()['F']));
     }
 
     // Any row applies when clicked, the one already chosen too.

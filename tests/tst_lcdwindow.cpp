@@ -7,6 +7,7 @@
 #include "tests/support/clirun.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
+#include "tests/support/mainformclicks.h"
 #include "tests/support/modal.h"
 #include "ui/lcdpreviewwindow.h"
 #include "ui/mainform.h"
@@ -26,14 +27,6 @@ using namespace kelvane;
 using namespace kelvane::test;
 
 namespace {
-
-QAction *popupItem(const TMainForm &form, const QString &caption)
-{
-    for (QAction *action : form.PopupMenu->actions())
-        if (action->text() == caption)
-            return action;
-    return nullptr;
-}
 
 // The picture the drawing library makes of these lines, as preview draws it.
 QImage expected(const TMainForm &form, const QList<QByteArray> &lines, LcdSize size,
@@ -99,7 +92,7 @@ private slots:
         form.show();
         LcdPreviewWindow *window = openPreview(form);
         const QImage lit = window->image();
-        QTest::mouseClick(form.glyphWidget('H'), Qt::LeftButton, {}, QPoint(3, 3));
+        selectByClick(form, 'H');
         popupItem(form, "全消灯")->trigger();
         QCOMPARE(window->image(), expected(form, {"Hello"}, LcdSize{16, 2}));
         QVERIFY(window->image() != lit);
@@ -127,7 +120,7 @@ private slots:
         LcdPreviewWindow *window = openPreview(form);
         const QImage lit = window->image();
         window->hide();
-        QTest::mouseClick(form.glyphWidget('e'), Qt::LeftButton, {}, QPoint(3, 3));
+        selectByClick(form, 'e');
         popupItem(form, "全消灯")->trigger();
         QCOMPARE(window->image(), lit);
         openPreview(form);
