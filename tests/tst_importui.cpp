@@ -89,6 +89,19 @@ void importThrough(TMainForm &form, const QString &path, const std::function<voi
     QCOMPARE(action.seen(), 2);
 }
 
+// The text of the box an import of path ends in instead of the import dialog.
+QString importRefusal(TMainForm &form, const QString &path)
+{
+    QString reported;
+    importThrough(form, path, [&](QDialog *dialog) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        QVERIFY(box);
+        reported = box->text();
+        box->accept();
+    });
+    return reported;
+}
+
 void pressReturn(QDialog *dialog)
 {
     QVERIFY(qobject_cast<ImportDialog *>(dialog));
@@ -388,13 +401,7 @@ private slots:
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         TMainForm window;
         window.show();
-        QString reported;
-        importThrough(window, fifo, [&](QDialog *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            QVERIFY(box);
-            reported = box->text();
-            box->accept();
-        });
+        const QString reported = importRefusal(window, fifo);
         QVERIFY2(reported.startsWith(fifo + ": "), qPrintable(reported));
         QVERIFY(sameDots(window.fontTable(), PlainFont().table()));
         QCOMPARE(window.undoStack()->count(), 0);
@@ -661,13 +668,7 @@ private slots:
         }
         TMainForm window;
         window.show();
-        QString reported;
-        importThrough(window, path, [&](QDialog *dialog) {
-            auto *box = qobject_cast<QMessageBox *>(dialog);
-            QVERIFY(box);
-            reported = box->text();
-            box->accept();
-        });
+        const QString reported = importRefusal(window, path);
         QVERIFY2(reported.contains(message), qPrintable(reported));
         QCOMPARE(window.undoStack()->count(), 0);
     }
