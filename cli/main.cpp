@@ -1,6 +1,7 @@
 #include "cli/closedstreams.h"
 #include "cli/command.h"
 #include "cli/launch.h"
+#include "cli/reasonwording.h"
 #include "cli/shownname.h"
 #include "cli/startdescriptors.h"
 #include "cli/streams.h"
@@ -91,14 +92,19 @@ int runProgram(const QStringList &args)
     } catch (const UsageError &error) {
         return usageError(error.message, name);
     } catch (const FileError &error) {
-        printMessage(messageName(error.path()) + u": "_s + error.reason());
+        printMessage(messageName(error.path()) + u": "_s +
+                     englishMessage(FormatError{error.place(), error.reason()}));
         return command->troubleExit;
     } catch (const std::bad_alloc &) {
         printMessage(
             u"%1: the input needs more memory than there is; nothing was written"_s.arg(name));
         return command->troubleExit;
-    } catch (const std::exception &error) {
+    } catch (const ReasonError &error) {
         // A library's own failure, such as a code page that iconv lacks.
+        printMessage(u"%1: %2"_s.arg(name, englishReason(error.reason())));
+        return command->troubleExit;
+    } catch (const std::exception &error) {
+        // A failure outside the libraries' reasons.
         printMessage(u"%1: %2"_s.arg(name, QString::fromLocal8Bit(error.what())));
         return command->troubleExit;
     }
@@ -122,7 +128,7 @@ int main(int argc, char *argv[])
         return kelvane::cli::runProgram(args);
     } catch (const kelvane::FileError &error) {
         // Only the help text's own write gets here: stdout closed or full.
-        kelvane::cli::printMessage(error.message());
+        kelvane::cli::printMessage(kelvane::cli::englishMessage(error));
         return kelvane::cli::ExitFileError;
     }
 }

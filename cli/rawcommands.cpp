@@ -255,7 +255,7 @@ int runIdentify(const Invocation &invocation)
     try {
         found = identifyFile(bytes, referenceFont(), invocation.value(u"array"_s));
     } catch (const FormatError &error) {
-        throw FileError(inputName(input), error.message());
+        throw FileError(inputName(input), error);
     }
     if (found.isEmpty() || found.first().candidate.score < PlausibleScore)
         throw FileError(inputName(input),

@@ -89,7 +89,7 @@ void loadFont(const FontTable &font, const QString &path)
 FontDots readingDots(const FontReading &reading, const QString &path)
 {
     if (!reading.dots)
-        throw FileError(inputName(path), reading.error.message());
+        throw FileError(inputName(path), reading.error);
     return *reading.dots;
 }
 

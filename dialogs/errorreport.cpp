@@ -1,6 +1,6 @@
 #include "dialogs/errorreport.h"
 
-#include "dialogs/messagewording.h"
+#include "dialogs/reasonwording.h"
 #include "model/fileerror.h"
 
 #include <QMessageBox>
@@ -17,6 +17,8 @@ void reportErrors(QWidget *parent, const std::function<void()> &command)
         return;
     } catch (const FileError &error) {
         message = japaneseMessage(error);
+    } catch (const ReasonError &error) {
+        message = japaneseReason(error.reason());
     } catch (const std::exception &error) {
         message = QString::fromLocal8Bit(error.what());
     }

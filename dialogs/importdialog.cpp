@@ -4,6 +4,7 @@
 
 #include "dialogs/fontpreviewview.h"
 #include "dialogs/importcounts.h"
+#include "dialogs/reasonwording.h"
 #include "formats/sourcereaders.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
@@ -42,12 +43,12 @@ QByteArray readTableFile(const QString &path)
 {
     QByteArray bytes = readRegularFile(path, qint64(MaxTableBytes) + 1);
     if (bytes.size() > MaxTableBytes)
-        throw FileError(path, QStringLiteral("ファイルが大きすぎます: %1 バイト (上限 %2 MiB)")
-                                  .arg(QLocale().toString(
-                                      std::max(QFileInfo(path).size(), qint64(bytes.size()))))
-                                  .arg(MaxTableBytes / (1024 * 1024)));
+        throw FileError(path,
+                        {ReasonCode::TableTooLarge,
+                         {QString::number(std::max(QFileInfo(path).size(), qint64(bytes.size()))),
+                          QString::number(MaxTableBytes / (1024 * 1024))}});
     if (bytes.isEmpty())
-        throw FileError(path, QStringLiteral("ファイルが空です"));
+        throw FileError(path, Reason{ReasonCode::FileEmpty});
     return bytes;
 }
 
@@ -65,7 +66,7 @@ void requireRegularFile(const QString &path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isFile() && !info.isDir())
-        throw FileError(path, QStringLiteral("Not a regular file"));
+        throw FileError(path, Reason{ReasonCode::NotRegularFile});
 }
 
 } // namespace
@@ -179,7 +180,7 @@ void ImportDialog::showReading(const FontReading &reading, const QString &loss,
     const CodeMarks changed = changedCodes(mCurrent, mImported);
     previewView->showFont(mImported, changed, reading.dots ? kept : CodeMarks());
     lossLine->setText(
-        reading.dots || !loss.isEmpty() ? loss : worded(reading.error.message(), Wording::Editor));
+        reading.dots || !loss.isEmpty() ? loss : japaneseMessage(reading.error));
     lossLine->setToolTip(lossLine->text()); // whole, should it be longer than the line's room
     buttons->button(QDialogButtonBox::Ok)->setEnabled(reading.dots.has_value());
     ++mRedraws;

@@ -2,7 +2,7 @@
 #include "dialogs/importdialog.h"
 
 #include "dialogs/importcounts.h"
-#include "dialogs/messagewording.h"
+#include "dialogs/reasonwording.h"
 #include "dialogs/tablelayoutbox.h"
 #include "fontimport/importchoice.h"
 #include "model/fileerror.h"

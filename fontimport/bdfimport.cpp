@@ -13,7 +13,7 @@ FontImportResult importBdf(QByteArrayView bytes, const QString &path,
                                              "row on top: no other strike or top row to take"));
     const BdfReading reading = readBdf(bytes, options.crop);
     if (!reading.font.dots)
-        throw FileError(path, reading.font.error.message());
+        throw FileError(path, reading.font.error);
     FontImportResult result;
     result.dots = *reading.font.dots;
     for (int code = 0; code < GlyphCount; ++code)

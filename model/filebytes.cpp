@@ -55,7 +55,7 @@ void requireRegularFile(const QString &path, int fd)
     if (S_ISDIR(info.st_mode))
         throw FileError::fromErrno(path, EISDIR);
     if (!S_ISREG(info.st_mode))
-        throw FileError(path, QStringLiteral("Not a regular file"));
+        throw FileError(path, Reason{ReasonCode::NotRegularFile});
 }
 
 // Removes the temporary file unless the rename took it over.
@@ -210,7 +210,7 @@ bool lockFile(const QString &path, int fd, const LockPatience &patience)
             throw FileError::fromErrno(path);
         const auto waited = duration_cast<milliseconds>(steady_clock::now() - start);
         if (!(patience ? patience(waited) : waited < LockPatienceLimit))
-            throw FileError(path, QStringLiteral("another program holds a lock on the file"));
+            throw FileError(path, Reason{ReasonCode::FileLocked});
         std::this_thread::sleep_for(milliseconds(20));
     }
     return true;
@@ -337,7 +337,7 @@ QByteArray readRegularFile(const QString &path, qint64 maxBytes)
         {
         };
         if (errno == ENXIO && ::stat(name.constData(), &info) == 0 && S_ISSOCK(info.st_mode))
-            throw FileError(path, QStringLiteral("Not a regular file"));
+            throw FileError(path, Reason{ReasonCode::NotRegularFile});
         throw FileError::fromErrno(path);
     }
     FdGuard guard(fd);
@@ -419,7 +419,7 @@ WriteNotes writeFileSafely(const QString &path, const QByteArray &bytes,
         return {};
     }
     if (!S_ISREG(info.st_mode))
-        throw FileError(path, QStringLiteral("Not a regular file"));
+        throw FileError(path, Reason{ReasonCode::NotRegularFile});
     // A file the user may not write stays as it is, as the shell's `>` leaves it, though the
     // folder would let a rename replace it.
     if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)

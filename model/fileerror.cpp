@@ -1,13 +1,21 @@
 #include "model/fileerror.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace kelvane {
 
-FileError::FileError(const QString &path, const QString &reason)
-    : std::runtime_error((path + QStringLiteral(": ") + reason).toStdString()), mPath(path),
-      mReason(reason)
+ReasonError::ReasonError(Reason reason)
+    : mReason(std::move(reason)), mWhat(reasonCodeName(mReason.code))
+{
+}
+
+FileError::FileError(const QString &path, Reason reason, Place place)
+    : ReasonError(std::move(reason)), mPath(path), mPlace(place)
+{
+}
+
+FileError::FileError(const QString &path, const FormatError &error)
+    : FileError(path, error.reason, error.place)
 {
 }
 
@@ -18,7 +26,7 @@ FileError FileError::fromErrno(const QString &path)
 
 FileError FileError::fromErrno(const QString &path, int errorNumber)
 {
-    return FileError(path, QString::fromLocal8Bit(std::strerror(errorNumber)));
+    return FileError(path, systemReason(errorNumber));
 }
 
 } // namespace kelvane

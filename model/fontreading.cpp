@@ -16,14 +16,14 @@ void setFontDots(const FontTable &font, const FontDots &dots)
         font.glyph(code).setDots(dots[code]);
 }
 
-FormatError lineError(qsizetype line, const QString &reason)
+FormatError lineError(qsizetype line, Reason reason)
 {
-    return FormatError{QStringLiteral("line %1").arg(line), reason};
+    return FormatError{{Place::Line, line}, std::move(reason)};
 }
 
-FormatError offsetError(qsizetype offset, const QString &reason)
+FormatError offsetError(qsizetype offset, Reason reason)
 {
-    return FormatError{QStringLiteral("offset %1").arg(offset), reason};
+    return FormatError{{Place::Offset, offset}, std::move(reason)};
 }
 
 QString codeName(int code)

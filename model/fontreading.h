@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fonttable.h"
+#include "model/reason.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,12 +18,11 @@ using FontDots = std::array<Glyph::DotBits, GlyphCount>;
 [[nodiscard]] FontDots fontDots(const FontTable &font);
 void setFontDots(const FontTable &font, const FontDots &dots);
 
-// Why some bytes are not a font, and where: "line 12", "offset 1800". The caller adds the path.
+// Why some bytes are not a font, and where: line 12, offset 1800. The caller adds the path.
 struct FormatError
 {
-    QString where;
-    QString reason;
-    QString message() const { return where + QStringLiteral(": ") + reason; }
+    Place place;
+    Reason reason;
 };
 
 // What a reader makes of bytes: the font, or why there is none.
@@ -32,8 +32,17 @@ struct FontReading
     FormatError error;
 };
 
-[[nodiscard]] FormatError lineError(qsizetype line, const QString &reason);
-[[nodiscard]] FormatError offsetError(qsizetype offset, const QString &reason);
+[[nodiscard]] FormatError lineError(qsizetype line, Reason reason);
+[[nodiscard]] FormatError offsetError(qsizetype offset, Reason reason);
+// TRANSITION
+[[nodiscard]] inline FormatError lineError(qsizetype line, const QString &sentence)
+{
+    return lineError(line, legacyReason(sentence));
+}
+[[nodiscard]] inline FormatError offsetError(qsizetype offset, const QString &sentence)
+{
+    return offsetError(offset, legacyReason(sentence));
+}
 
 // Runs a reader that throws FormatError and turns its outcome into a FontReading.
 template <typename Read> [[nodiscard]] FontReading readCatching(Read read)

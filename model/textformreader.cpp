@@ -16,32 +16,32 @@ qsizetype skipBlank(const Lines &lines, qsizetype index)
 }
 
 // Messages count lines from 1; the end of the text is named by its last line.
-FormatError endError(const Lines &lines, const QString &reason)
+FormatError endError(const Lines &lines, Reason reason)
 {
-    return lineError(qMax<qsizetype>(lines.size(), 1), reason);
+    return lineError(qMax<qsizetype>(lines.size(), 1), std::move(reason));
 }
 
 void expectHeader(const Lines &lines, qsizetype index, int code)
 {
     if (index == lines.size())
         throw endError(lines,
-                       QStringLiteral("the text ends before the glyph of %1").arg(codeName(code)));
+                       {ReasonCode::TextEndsBeforeGlyph, {codeName(code)}});
     const QByteArrayView header = trimmed(lines[index]);
     if (header.compare(codeName(code).toLatin1(), Qt::CaseInsensitive) != 0)
-        throw lineError(index + 1, QStringLiteral("expected the line %1").arg(codeName(code)));
+        throw lineError(index + 1, {ReasonCode::ExpectedGlyphHeader, {codeName(code)}});
 }
 
 Glyph::DotBits rowDots(QByteArrayView row, quint8 indexy, qsizetype lineNumber)
 {
     row = trimmed(row);
     if (row.size() != Glyph::Columns)
-        throw lineError(lineNumber, QStringLiteral("expected 5 dots ('#' lit, '.' unlit)"));
+        throw lineError(lineNumber, {ReasonCode::ExpectedFiveDots});
     Glyph::DotBits dots = 0;
     for (quint8 indexx = 0; indexx < Glyph::Columns; ++indexx) {
         if (row[indexx] == '#')
             dots |= Glyph::dotBit(indexx, indexy);
         else if (row[indexx] != '.')
-            throw lineError(lineNumber, QStringLiteral("a dot is '#' (lit) or '.' (unlit)"));
+            throw lineError(lineNumber, {ReasonCode::DotNotHashOrPeriod});
     }
     return dots;
 }
@@ -52,7 +52,7 @@ Glyph::DotBits glyphDots(const Lines &lines, qsizetype first, int code)
     for (quint8 indexy = 0; indexy < Glyph::Rows; ++indexy) {
         if (first + indexy == lines.size())
             throw endError(
-                lines, QStringLiteral("the text ends inside the glyph of %1").arg(codeName(code)));
+                lines, {ReasonCode::TextEndsInsideGlyph, {codeName(code)}});
         dots |= rowDots(lines[first + indexy], indexy, first + indexy + 1);
     }
     return dots;
@@ -71,7 +71,7 @@ FontDots readText(QByteArrayView text)
     }
     index = skipBlank(lines, index);
     if (index < lines.size())
-        throw lineError(index + 1, QStringLiteral("text after the glyph of 0xFF"));
+        throw lineError(index + 1, {ReasonCode::TextAfterLastGlyph});
     return dots;
 }
 

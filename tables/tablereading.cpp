@@ -60,6 +60,17 @@ FontReading decodeTableInput(QByteArrayView input, const TableLayout &layout, co
                             TableSource{arrayName, {}, QStringLiteral("latin1")});
 }
 
+namespace {
+
+// A binary table's fault says the file was not read as text, which may be why it fails.
+FormatError asBinaryTable(FormatError error)
+{
+    error.reason.aside = ReasonCode::ReadAsBinaryTable;
+    return error;
+}
+
+} // namespace
+
 FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLayout &layout,
                                const FontDots &base, const QString &charset, QStringList *notes)
 {
@@ -76,12 +87,7 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
             FontReading read =
                 decodeTable(flat.values, layout, base, lines ? &flat.lines : nullptr);
             if (!read.dots)
-                throw numbers.text
-                    ? read.error
-                    : FormatError{read.error.where,
-                                  read.error.reason + QStringLiteral(" (the file is read as a "
-                                                                     "binary table: it is not "
-                                                                     "text)")};
+                throw numbers.text ? read.error : asBinaryTable(read.error);
             return *read.dots;
         }
         return placedRecords(flat, layout, base,

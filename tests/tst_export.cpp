@@ -1,3 +1,4 @@
+#include "cli/reasonwording.h"
 #include "formats/exportfilters.h"
 #include "formats/sourcetext.h"
 #include "formats/sourcewriters.h"
@@ -205,7 +206,7 @@ class TestExport : public QObject
             QFAIL("the export was expected to fail");
         } catch (const FileError &error) {
             QCOMPARE(error.path(), target);
-            QVERIFY2(error.reason().contains(reasonPart), qPrintable(error.reason()));
+            QVERIFY2(cli::englishReason(error.reason()).contains(reasonPart), qPrintable(cli::englishReason(error.reason())));
         }
         QVERIFY(sameDots(font.table(), before.table()));
     }

@@ -1,3 +1,4 @@
+#include "cli/reasonwording.h"
 #include "charsets/codepage.h"
 #include "fontimport/fontimport.h"
 #include "formats/bdffont.h"
@@ -147,7 +148,7 @@ QString importError(const QString &font, const FontImportOptions &options = {})
     try {
         (void)importFont(font, options);
     } catch (const FileError &error) {
-        return error.message();
+        return cli::englishMessage(error);
     }
     return QStringLiteral("(imported)");
 }
@@ -507,7 +508,7 @@ void TestFontImport::missingFace()
         (void)importFontBytes(fileBytes(DejaVuSansMono), u"single.ttf"_s, {}, 3);
         QFAIL("imported");
     } catch (const FileError &error) {
-        QCOMPARE(error.message(), u"single.ttf: the file has no face 3"_s);
+        QCOMPARE(cli::englishMessage(error), u"single.ttf: the file has no face 3"_s);
     }
 }
 
@@ -538,7 +539,7 @@ void TestFontImport::regularFilesOnly()
             (void)readFont(path, FontInput::RegularFile);
             QFAIL(qPrintable(path + u" was read"_s));
         } catch (const FileError &error) {
-            QCOMPARE(error.message(), path + u": Not a regular file"_s);
+            QCOMPARE(cli::englishMessage(error), path + u": Not a regular file"_s);
         }
     }
 }
@@ -567,7 +568,7 @@ void TestFontImport::damagedUnitsPerEm()
         try {
             (void)importFontBytes(damaged, u"damaged.ttf"_s, options);
         } catch (const FileError &error) {
-            return error.message().startsWith(u"damaged.ttf: a glyph's outline reaches far "
+            return cli::englishMessage(error).startsWith(u"damaged.ttf: a glyph's outline reaches far "
                                               u"beyond its em"_s)
                        ? 0
                        : 11;
@@ -713,7 +714,7 @@ void TestFontImport::damagedGzip()
         (void)fontKind(readFont(path, FontInput::RegularFile));
         QFAIL("read");
     } catch (const FileError &error) {
-        QCOMPARE(error.message(), message);
+        QCOMPARE(cli::englishMessage(error), message);
     }
 }
 

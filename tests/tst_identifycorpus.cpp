@@ -3,6 +3,7 @@
 // the noise may be called a font. The fonts are the tables of real projects (tests/data/
 // realworld, each with the dots its project draws) and the small X11 fonts Debian ships.
 
+#include "cli/reasonwording.h"
 #include "fontimport/fontimport.h"
 #include "model/fontreading.h"
 #include "tables/referencefont.h"
@@ -476,7 +477,7 @@ private:
         try {
             found = identifyFile(input, referenceFont(), arrayOf(input, line.table));
         } catch (const FormatError &error) {
-            mShipped.failures << name + u": not read: "_s + error.message();
+            mShipped.failures << name + u": not read: "_s + cli::englishMessage(error);
             return;
         }
         if (!letters) {

@@ -1,6 +1,5 @@
 #include "dialogs/fontpreviewview.h"
 #include "dialogs/importdialog.h"
-#include "dialogs/messagewording.h"
 #include "dialogs/tableexportdialog.h"
 #include "dialogs/tablelayoutbox.h"
 #include "fontimport/fontimport.h"
@@ -42,7 +41,6 @@
 #include <QTest>
 #include <QUndoStack>
 
-#include <cerrno>
 #include <cstring>
 #include <optional>
 
@@ -872,19 +870,6 @@ private slots:
         if (dialog.strikeChoice)
             QCOMPARE(QString::number(dialog.strikeChoice->currentData().toInt()),
                      valueOf("--strike", QStringLiteral("0")));
-    }
-
-    void systemErrorsInJapanese()
-    {
-        QCOMPARE(japaneseMessage(FileError::fromErrno("/x/y", ENOENT)),
-                 QString("/x/y: ファイルまたはフォルダがありません"));
-        QCOMPARE(japaneseReason("Not a regular file"), QString("通常のファイルではありません"));
-        QCOMPARE(japaneseReason("something new"), QString("something new"));
-        // The font readers' reasons name the option that fixes them; the editor names its box.
-        const QString bdf = japaneseReason("glyph 'wide' (0x01): lit pixel at cell column 5, row 6 "
-                                           "lies outside the 5 x 7 cell; --crop drops them");
-        QVERIFY2(bdf.startsWith("0x01 の字形の点 (列 5、行 6)") && !bdf.contains("--"),
-                 qPrintable(bdf));
     }
 
     // The preview grows with the dialog, names the codes and tells them apart by pointer.

@@ -1,3 +1,4 @@
+#include "cli/reasonwording.h"
 #include "formats/bdffont.h"
 #include "formats/sourcereaders.h"
 #include "formats/sourcewriters.h"
@@ -103,7 +104,7 @@ QMap<QString, Codec> codecs()
 // The message when there is one, so that a failing row shows why.
 QString readingError(const FontReading &reading)
 {
-    return reading.dots ? QString() : reading.error.message();
+    return reading.dots ? QString() : cli::englishMessage(reading.error);
 }
 
 // White space of other kinds and amounts, lower case, LF line ends and comments of the
@@ -216,9 +217,9 @@ private slots:
                                bbx + "\nBITMAP\nF8\nENDCHAR\nENDFONT\n";
         const FontReading strict = bdfToFont(bdf, false);
         QVERIFY(!strict.dots);
-        QCOMPARE(strict.error.where, "line 9");
-        QVERIFY2(strict.error.reason.startsWith("glyph 'X' (0x58): lit pixel at cell column"),
-                 qPrintable(strict.error.reason));
+        QCOMPARE(cli::englishPlace(strict.error.place), "line 9");
+        QVERIFY2(cli::englishReason(strict.error.reason).startsWith("glyph 'X' (0x58): lit pixel at cell column"),
+                 qPrintable(cli::englishReason(strict.error.reason)));
 
         const FontReading cropped = bdfToFont(bdf, true);
         QVERIFY2(cropped.dots, qPrintable(readingError(cropped)));
@@ -333,7 +334,7 @@ private slots:
         QFETCH(QString, message);
         const FontReading reading = codecs().value(codec).read(bytes);
         QVERIFY(!reading.dots);
-        QCOMPARE(reading.error.message(), message);
+        QCOMPARE(cli::englishMessage(reading.error), message);
     }
 };
 

@@ -1,3 +1,4 @@
+#include "cli/reasonwording.h"
 #include "model/fileerror.h"
 #include "model/sugfile.h"
 #include "tests/support/childprocess.h"
@@ -83,7 +84,7 @@ class TestSugFile : public QObject
             QFAIL("the read was expected to fail");
         } catch (const FileError &error) {
             QCOMPARE(error.path(), target);
-            QVERIFY2(error.reason().contains(reasonPart), qPrintable(error.reason()));
+            QVERIFY2(cli::englishReason(error.reason()).contains(reasonPart), qPrintable(cli::englishReason(error.reason())));
         }
         QVERIFY(sameDots(font.table(), before.table()));
     }
@@ -245,7 +246,7 @@ private slots:
                 QFAIL("the save was expected to fail");
             } catch (const FileError &error) {
                 QCOMPARE(error.path(), target);
-                QVERIFY(!error.reason().isEmpty());
+                QVERIFY(!cli::englishReason(error.reason()).isEmpty());
             }
         }
         QVERIFY(!QFile::exists(path("no")));
@@ -265,7 +266,7 @@ private slots:
             try {
                 writeSugFile(font.table(), target);
             } catch (const FileError &error) {
-                return error.reason().contains("Permission denied") ? 0 : 2;
+                return cli::englishReason(error.reason()).contains("Permission denied") ? 0 : 2;
             }
             return 1;
         });
@@ -318,7 +319,7 @@ private slots:
             try {
                 writeSugFile(font.table(), target);
             } catch (const FileError &error) {
-                qWarning("%s", qPrintable(error.message()));
+                qWarning("%s", qPrintable(cli::englishMessage(error)));
                 return 2;
             }
             return 0;
@@ -356,7 +357,7 @@ private slots:
             });
             QFAIL("the save was expected to give up");
         } catch (const FileError &error) {
-            QCOMPARE(error.reason(), QString("another program holds a lock on the file"));
+            QCOMPARE(cli::englishReason(error.reason()), QString("another program holds a lock on the file"));
         }
         QCOMPARE(asked.size(), size_t(3));
         QVERIFY(asked[0] <= asked[1] && asked[1] < asked[2]); // 20 ms apart at least
@@ -377,7 +378,7 @@ private slots:
             try {
                 writeSugFile(font.table(), target);
             } catch (const FileError &error) {
-                return error.reason().contains("File too large") ? 0 : 2;
+                return cli::englishReason(error.reason()).contains("File too large") ? 0 : 2;
             }
             return 1;
         });

@@ -1,3 +1,4 @@
+#include "cli/reasonwording.h"
 #include "model/packing.h"
 #include "model/sugfile.h"
 #include "model/textform.h"
@@ -294,12 +295,12 @@ private slots:
         QFETCH(QByteArray, input);
         const FontReading refused = decodeTableInput(input, drawnLayout(false), FontDots{});
         QVERIFY(!refused.dots);
-        QVERIFY2(refused.error.reason.startsWith("glyph 0x42: byte 0x70 lights dots outside the "
+        QVERIFY2(cli::englishReason(refused.error.reason).startsWith("glyph 0x42: byte 0x70 lights dots outside the "
                                                  "5 x 7 window: --top-row"),
-                 qPrintable(refused.error.message()));
+                 qPrintable(cli::englishMessage(refused.error)));
 
         const FontReading cropped = decodeTableInput(input, drawnLayout(true), FontDots{});
-        QVERIFY2(cropped.dots, qPrintable(cropped.error.message()));
+        QVERIFY2(cropped.dots, qPrintable(cli::englishMessage(cropped.error)));
         QCOMPARE(glyphToArt((*cropped.dots)[0x41]), glyphToArt(LetterA));
         QCOMPARE(glyphToArt((*cropped.dots)[0x42]), glyphToArt(CroppedG));
         QCOMPARE(glyphToArt((*cropped.dots)[0x43]), glyphToArt(LeftColumn));
@@ -372,7 +373,7 @@ private slots:
         randomFont(base.table(), 15);
         const QByteArray written = encodeTableText(font.table(), layout, form, "table_1");
         const FontReading read = decodeTableInput(written, layout, fontDots(base.table()));
-        QVERIFY2(read.dots, qPrintable(read.error.message()));
+        QVERIFY2(read.dots, qPrintable(cli::englishMessage(read.error)));
         const TableSpan span = encodedSpan(layout);
         for (int code = 0; code < GlyphCount; ++code) {
             const bool inTable = code >= span.firstCode && code < span.firstCode + span.count;
@@ -424,7 +425,7 @@ private slots:
         drawGlyph(font.table().glyph('A'), LetterA);
         QCOMPARE(encodeTable(font.table(), layout).toHex(' '), record.toHex(' '));
         const FontReading read = decodeTable(record, layout, FontDots{});
-        QVERIFY2(read.dots, qPrintable(read.error.message()));
+        QVERIFY2(read.dots, qPrintable(cli::englishMessage(read.error)));
         QCOMPARE(glyphToArt((*read.dots)['A']), glyphToArt(LetterA));
         const QByteArray c = encodeTableText(font.table(), layout, TableForm::C, "font");
         QVERIFY2(c.first(c.indexOf('\n')).contains(comment), c.constData());
@@ -570,7 +571,7 @@ private slots:
         QFETCH(QString, message);
         const FontReading reading = decodeTableInput(input, layout, FontDots{}, array);
         QVERIFY(!reading.dots);
-        QCOMPARE(reading.error.message(), message);
+        QCOMPARE(cli::englishMessage(reading.error), message);
     }
 
     // identify finds the layout export-raw wrote, with or without a header and first code.
@@ -770,7 +771,7 @@ private slots:
         const FontReading reading =
             decodeTableInput(text, layoutOf(RawLayout::Rows, 4, 7, 0), FontDots{},
                              TableSource{"font", "chars", "latin1"});
-        QVERIFY2(reading.dots, qPrintable(reading.error.message()));
+        QVERIFY2(reading.dots, qPrintable(cli::englishMessage(reading.error)));
         QCOMPARE(glyphToArt((*reading.dots)['A']), glyphToArt(LetterA));
     }
 
@@ -907,7 +908,7 @@ private slots:
         TableLayout layout = layoutOf(RawLayout::Rows, 4, 8, 0);
         layout.firstCode = 'A';
         const FontReading reading = decodeTableInput(input, layout, FontDots{});
-        QVERIFY2(reading.dots, qPrintable(reading.error.message()));
+        QVERIFY2(reading.dots, qPrintable(cli::englishMessage(reading.error)));
         QCOMPARE(glyphToArt((*reading.dots)['A']), glyphToArt(LetterA));
     }
 
@@ -982,12 +983,12 @@ private slots:
         const FontReading reading = decodeTableInput(input, layout, FontDots{}, array);
         if (code < 0) {
             QVERIFY(!reading.dots);
-            QVERIFY2(reading.error.message().contains("read as a binary table"),
-                     qPrintable(reading.error.message()));
+            QVERIFY2(cli::englishMessage(reading.error).contains("read as a binary table"),
+                     qPrintable(cli::englishMessage(reading.error)));
             QVERIFY(identifyFile(input, referenceDots()).first().candidate.score < PlausibleScore);
             return;
         }
-        QVERIFY2(reading.dots, qPrintable(reading.error.message()));
+        QVERIFY2(reading.dots, qPrintable(cli::englishMessage(reading.error)));
         QCOMPARE(glyphToArt((*reading.dots)[code]), glyphToArt(referenceFont()[code]));
         const QString table = mDir.filePath("eightbit.tbl");
         QVERIFY(writeBytes(table, input));

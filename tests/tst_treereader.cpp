@@ -1,6 +1,7 @@
 // The tree reader's keys and numbers through kelvane-cli import-raw: each read as its
 // language means, or refused with the file and line; never a wrong font with exit 0. And what
 // it says stays short whatever the input holds.
+#include "cli/reasonwording.h"
 #include "model/fonttable.h"
 #include "model/sugfile.h"
 #include "tables/sourcetree.h"
@@ -456,7 +457,7 @@ private slots:
             QVERIFY2(&other == &*named || other.shownName().endsWith(QStringLiteral("old")),
                      qPrintable(tableNames(reading)));
         const SourceTable &table = *named;
-        QVERIFY2(!table.problem, qPrintable(table.problem ? table.problem->message() : QString()));
+        QVERIFY2(!table.problem, qPrintable(table.problem ? cli::englishMessage(*table.problem) : QString()));
         QCOMPARE(table.shownName(), name);
         QCOMPARE(table.values.toHex(), values);
     }

@@ -1,6 +1,7 @@
 // The tree reader of source-text tables: any bytes give tables whose numbers each have a line
 // that exists and whose records add up to their numbers, or a refusal with a place and a
 // reason; then each table decodes or is refused with a place, in the editor's words too.
+#include "cli/reasonwording.h"
 #include "tables/sourcetree.h"
 #include "tables/tableoptions.h"
 #include "tables/tablereading.h"
@@ -36,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray text = sourceTextBytes(fuzz::bytesOf(data, size));
     const qsizetype lineCount = text.count('\n') + 1;
     const SourceTreeReading reading = readSourceTree(text);
-    if (reading.error && (reading.error->reason.isEmpty() || reading.error->where.isEmpty()))
+    if (reading.error && (cli::englishReason(reading.error->reason).isEmpty() ||
+                          reading.error->place.kind == Place::Nowhere))
         fuzz::fail("a refusal without a place or a reason");
     for (const SourceTable &table : reading.tables)
         checkTable(table, lineCount);
@@ -48,10 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         QStringList notes;
         const FontReading font =
             decodeTableInput(fuzz::bytesOf(data, size), layout, FontDots{}, source, &notes);
-        if (!font.dots && (font.error.reason.isEmpty() || font.error.where.isEmpty()))
+        if (!font.dots && (cli::englishReason(font.error.reason).isEmpty() ||
+                           font.error.place.kind == Place::Nowhere))
             fuzz::fail("a table refused without a place or a reason");
-        if (!font.dots && worded(font.error.reason, Wording::Editor).contains(u"--crop"))
-            fuzz::fail("an option left in command-line words for the editor");
     }
     return 0;
 }

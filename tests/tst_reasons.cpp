@@ -1,0 +1,101 @@
+#include "cli/reasonwording.h"
+#include "dialogs/reasonwording.h"
+#include "model/fileerror.h"
+
+#include <QRegularExpression>
+#include <QTest>
+
+#include <cerrno>
+
+using namespace kelvane;
+using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(kelvane::Reason)
+
+namespace {
+
+// Values no wording holds by itself, so that each one found in a wording came from the reason.
+const QStringList SampleArgs = {u"7001"_s, u"7002"_s, u"7003"_s, u"7004"_s, u"7005"_s};
+
+Reason sampleReason(ReasonCode code)
+{
+    Reason reason{code, SampleArgs};
+    reason.osError = code == ReasonCode::SystemError ? ENOENT : 0;
+    return reason;
+}
+
+} // namespace
+
+// Every reason a library gives, worded by each front end: the command line in English, the
+// editor in Japanese without an option's command-line name.
+class TestReasons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bothFrontEndsWordEveryCode_data()
+    {
+        QTest::addColumn<Reason>("reason");
+        for (int code = 0; code < ReasonCodeCount; ++code) {
+            const auto reasonCode = static_cast<ReasonCode>(code);
+            QTest::newRow(reasonCodeName(reasonCode)) << sampleReason(reasonCode);
+            Reason fixed = sampleReason(reasonCode);
+            fixed.fix = u"crop"_s;
+            QTest::addRow("%s, fixed", reasonCodeName(reasonCode)) << fixed;
+        }
+    }
+
+    void bothFrontEndsWordEveryCode()
+    {
+        QFETCH(Reason, reason);
+        const QString english = cli::englishReason(reason);
+        const QString japanese = japaneseReason(reason);
+        QVERIFY2(!english.isEmpty() && !japanese.isEmpty(), reasonCodeName(reason.code));
+        for (const QString &text : {english, japanese})
+            QVERIFY2(!text.contains(QRegularExpression(u"%\\d"_s)), qPrintable(text));
+        // The editor names its boxes, never an option as the command line spells it.
+        QVERIFY2(!japanese.contains(u"--"_s), qPrintable(japanese));
+        // No English sentence: two English words in a row are one.
+        static const QRegularExpression EnglishWords(u"\\b[A-Za-z]{2,}\\s+[A-Za-z]{2,}\\b"_s);
+        QVERIFY2(!japanese.contains(EnglishWords), qPrintable(japanese));
+        QVERIFY2(japanese.contains(QRegularExpression(u"[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"_s)),
+                 qPrintable(japanese));
+        // What the command line leaves out, the editor may too; what the editor names, the
+        // command line does.
+        for (const QString &value : SampleArgs)
+            QVERIFY2(!japanese.contains(value) || english.contains(value), qPrintable(english));
+    }
+
+    void systemErrorsByNumber_data()
+    {
+        QTest::addColumn<int>("osError");
+        QTest::addColumn<QString>("japanese");
+        QTest::newRow("ENOENT") << ENOENT << u"ファイルまたはフォルダがありません"_s;
+        QTest::newRow("EACCES") << EACCES << u"アクセスが許可されていません"_s;
+        QTest::newRow("ENOSPC") << ENOSPC << u"ディスクに空きがありません"_s;
+        QTest::newRow("unknown") << 9999 << u"システムのエラーです (番号 9999)"_s;
+    }
+
+    // The editor words the system's error from its number, not from the C library's text.
+    void systemErrorsByNumber()
+    {
+        QFETCH(int, osError);
+        QFETCH(QString, japanese);
+        const FileError error = FileError::fromErrno(u"/x/y"_s, osError);
+        QCOMPARE(japaneseMessage(error), u"/x/y: "_s + japanese);
+        QCOMPARE(cli::englishMessage(error), u"/x/y: "_s + QString::fromLocal8Bit(strerror(osError)));
+    }
+
+    void placesInEachLanguage()
+    {
+        const FormatError error = lineError(12, Reason{ReasonCode::TextAfterLastGlyph});
+        QCOMPARE(cli::englishMessage(error), u"line 12: text after the glyph of 0xFF"_s);
+        QCOMPARE(japaneseMessage(error), u"12 行目: 0xFF の字形の後ろにテキストがあります"_s);
+        const FileError file(u"f.bin"_s, offsetError(1800, Reason{ReasonCode::FileEmpty}));
+        QCOMPARE(cli::englishMessage(file), u"f.bin: offset 1800: the file is empty"_s);
+        QCOMPARE(japaneseMessage(file), u"f.bin: オフセット 1800: ファイルが空です"_s);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReasons)
+#include "tst_reasons.moc"
