@@ -45,9 +45,11 @@ QString codeWording(const Reason &reason)
     case ReasonCode::TextAfterLastGlyph:
         return u"text after the glyph of 0xFF"_s;
     // formats
-    // tables
+    // tables: layouts, coding and placement
+    // tables: the source-text reader and identify
     // fonts
-    // the editor's and the command line's own
+    // the command line's own
+    // the editor's own
     case ReasonCode::ReadAsBinaryTable:
         return u"the file is read as a binary table: it is not text"_s;
     case ReasonCode::Legacy:

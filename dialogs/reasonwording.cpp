@@ -99,9 +99,11 @@ QString codeWording(const Reason &reason)
     case ReasonCode::TextAfterLastGlyph:
         return u"0xFF の字形の後ろにテキストがあります"_s;
     // formats
-    // tables
+    // tables: layouts, coding and placement
+    // tables: the source-text reader and identify
     // fonts
-    // the editor's and the command line's own
+    // the command line's own
+    // the editor's own
     case ReasonCode::ReadAsBinaryTable:
         return u"テキストではないので、バイナリの表として読みました"_s;
     case ReasonCode::Legacy:

@@ -27,9 +27,11 @@ namespace kelvane {
     X(TextEndsInsideGlyph)   /* code */                                                        \
     X(TextAfterLastGlyph)                                                                      \
     /* formats */                                                                              \
-    /* tables */                                                                               \
+    /* tables: layouts, coding and placement */                                                \
+    /* tables: the source-text reader and identify */                                          \
     /* fonts */                                                                                \
-    /* the editor's and the command line's own */                                              \
+    /* the command line's own */                                                               \
+    /* the editor's own */                                                                     \
     X(ReadAsBinaryTable)                                                                       \
     X(Legacy) /* TRANSITION: an English sentence in args[0] */
 // clang-format on
