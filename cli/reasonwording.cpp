@@ -46,12 +46,12 @@ QString codeWording(const Reason &reason)
         return u"text after the glyph of 0xFF"_s;
     // formats
     // tables: layouts, coding and placement
+    case ReasonCode::ReadAsBinaryTable:
+        return u"the file is read as a binary table: it is not text"_s;
     // tables: the source-text reader and identify
     // fonts
     // the command line's own
     // the editor's own
-    case ReasonCode::ReadAsBinaryTable:
-        return u"the file is read as a binary table: it is not text"_s;
     case ReasonCode::Legacy:
         return arg(0);
     }

@@ -100,12 +100,12 @@ QString codeWording(const Reason &reason)
         return u"0xFF の字形の後ろにテキストがあります"_s;
     // formats
     // tables: layouts, coding and placement
+    case ReasonCode::ReadAsBinaryTable:
+        return u"テキストではないので、バイナリの表として読みました"_s;
     // tables: the source-text reader and identify
     // fonts
     // the command line's own
     // the editor's own
-    case ReasonCode::ReadAsBinaryTable:
-        return u"テキストではないので、バイナリの表として読みました"_s;
     case ReasonCode::Legacy:
         return arg(0);
     }

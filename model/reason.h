@@ -28,11 +28,11 @@ namespace kelvane {
     X(TextAfterLastGlyph)                                                                      \
     /* formats */                                                                              \
     /* tables: layouts, coding and placement */                                                \
+    X(ReadAsBinaryTable)                                                                       \
     /* tables: the source-text reader and identify */                                          \
     /* fonts */                                                                                \
     /* the command line's own */                                                               \
     /* the editor's own */                                                                     \
-    X(ReadAsBinaryTable)                                                                       \
     X(Legacy) /* TRANSITION: an English sentence in args[0] */
 // clang-format on
 
