@@ -20,6 +20,15 @@ struct UsageError
     QString message;
 };
 
+// Thrown when a command cannot read or write a file for a reason of its own (an image it
+// cannot make, a file that is no font); main prints "PATH: reason" once, with the command's
+// trouble status. The libraries' reasons come as FileError instead.
+struct FileTrouble
+{
+    QString path;
+    QString reason;
+};
+
 class Invocation;
 
 struct OptionEntry

@@ -1,5 +1,6 @@
 #include "cli/drawingthread.h"
 
+#include "cli/command.h"
 #include "cli/shownname.h"
 #include "cli/streams.h"
 #include "model/fileerror.h"
@@ -24,8 +25,8 @@ constexpr qint64 SessionBytes = 150 * 1024 * 1024;
 
 [[noreturn]] void needsMemory(const QString &path)
 {
-    throw FileError(outputName(path), u"drawing it needs more memory than the process may have "
-                                      u"(ulimit -v); nothing was written"_s);
+    throw FileTrouble{outputName(path), u"drawing it needs more memory than the process may have "
+                                      u"(ulimit -v); nothing was written"_s};
 }
 
 // Reserved and given back at once: only whether the limit leaves that much is asked.

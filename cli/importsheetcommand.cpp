@@ -46,8 +46,8 @@ QImage readImage(const QString &path)
     QImageReader reader(&buffer);
     const QImage image = reader.read();
     if (image.isNull())
-        throw FileError(inputName(path),
-                        u"not an image that can be read (%1)"_s.arg(reader.errorString()));
+        throw FileTrouble{inputName(path),
+                        u"not an image that can be read (%1)"_s.arg(reader.errorString())};
     return image.convertToFormat(QImage::Format_Grayscale8);
 }
 
@@ -79,7 +79,7 @@ int runImportSheet(const Invocation &invocation)
     const QImage image = readImage(source.imagePath);
     const std::optional<SheetLayout> layout = layoutOf(image, source);
     if (!layout)
-        throw FileError(inputName(source.imagePath), misfit(image, source));
+        throw FileTrouble{inputName(source.imagePath), misfit(image, source)};
     saveFont(invocation.arg(1), readSheetDots(image, *layout));
     return ExitOk;
 }

@@ -91,6 +91,9 @@ int runProgram(const QStringList &args)
         return runCommand(*command, args.mid(1));
     } catch (const UsageError &error) {
         return usageError(error.message, name);
+    } catch (const FileTrouble &trouble) {
+        printMessage(messageName(trouble.path) + u": "_s + trouble.reason);
+        return command->troubleExit;
     } catch (const FileError &error) {
         printMessage(messageName(error.path()) + u": "_s +
                      englishMessage(FormatError{error.place(), error.reason()}));

@@ -22,7 +22,7 @@ int runPreviewImage(const Invocation &invocation)
             drawLcd(font.table(), request.screen, geometry, *lcdStyleNamed(request.style)));
     });
     if (bytes.isEmpty())
-        throw FileError(outputName(request.outputPath), QStringLiteral("could not make the PNG"));
+        throw FileTrouble{outputName(request.outputPath), QStringLiteral("could not make the PNG")};
     writeOutput(request.outputPath, bytes, OutputKind::Binary);
     return ExitOk;
 }

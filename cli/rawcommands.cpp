@@ -246,8 +246,8 @@ int runIdentify(const Invocation &invocation)
         return ExitOk;
     }
     if (bytes.size() > MaxInputBytes) // a table; fonts are read up to their larger limit
-        throw FileError(inputName(input), u"larger than %1 MiB: no font file is that long"_s.arg(
-                                              MaxInputBytes / (1024 * 1024)));
+        throw FileTrouble{inputName(input), u"larger than %1 MiB: no font file is that long"_s.arg(
+                                              MaxInputBytes / (1024 * 1024))};
     // identifyFile reads a binary table whole, whatever --array says.
     if (invocation.isSet(u"array"_s) && !looksLikeSourceText(bytes))
         warnArrayIgnored(invocation, input, BinaryTable);
@@ -258,9 +258,9 @@ int runIdentify(const Invocation &invocation)
         throw FileError(inputName(input), error);
     }
     if (found.isEmpty() || found.first().candidate.score < PlausibleScore)
-        throw FileError(inputName(input),
+        throw FileTrouble{inputName(input),
                         u"nothing plausible: no table and layout gives glyphs that look like a "
-                        "5 x 7 font"_s);
+                        "5 x 7 font"_s};
     QByteArray text;
     qsizetype longest = 0;
     for (qsizetype i = 0; i < found.size(); ++i)

@@ -73,10 +73,10 @@ QByteArray pdfBytes(const SheetOptions &options, const FontTable &font)
         options.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
     QPainter canvas;
     if (!canvas.begin(&pdf))
-        throw FileError(outputName(options.outputPath), u"could not start the PDF"_s);
+        throw FileTrouble{outputName(options.outputPath), u"could not start the PDF"_s};
     drawFontSheet(canvas, defaultSheetGrid(), font, options.formWidth, pdf.width(), pdf.height());
     if (!canvas.end())
-        throw FileError(outputName(options.outputPath), u"could not make the PDF"_s);
+        throw FileTrouble{outputName(options.outputPath), u"could not make the PDF"_s};
     return bytes;
 }
 
@@ -85,7 +85,7 @@ QByteArray pngBytes(const SheetOptions &options, const FontTable &font)
     const QSize size = pagePixels(options);
     QImage page(size, QImage::Format_Grayscale8);
     if (page.isNull())
-        throw FileError(outputName(options.outputPath), u"the page is too large to draw"_s);
+        throw FileTrouble{outputName(options.outputPath), u"the page is too large to draw"_s};
     page.fill(Qt::white);
     const int dotsPerMeter = qRound(options.dpi / 0.0254);
     page.setDotsPerMeterX(dotsPerMeter);
@@ -98,7 +98,7 @@ QByteArray pngBytes(const SheetOptions &options, const FontTable &font)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     if (!page.save(&buffer, "PNG"))
-        throw FileError(outputName(options.outputPath), u"could not make the PNG"_s);
+        throw FileTrouble{outputName(options.outputPath), u"could not make the PNG"_s};
     return bytes;
 }
 

@@ -65,8 +65,8 @@ QByteArray readInput(const QString &path, qint64 maxBytes)
 {
     QByteArray bytes = readHead(path, maxBytes + 1);
     if (bytes.size() > maxBytes)
-        throw FileError(inputName(path), u"larger than %1 MiB: no font file is that long"_s.arg(
-                                             maxBytes / (1024 * 1024)));
+        throw FileTrouble{inputName(path), u"larger than %1 MiB: no font file is that long"_s.arg(
+                                             maxBytes / (1024 * 1024))};
     return bytes;
 }
 
@@ -81,7 +81,7 @@ void loadFont(const FontTable &font, const QString &path)
 {
     const QByteArray bytes = readHead(path, SugReadSize);
     if (decodeSug(bytes, font) != LoadOutcome::Loaded)
-        throw FileError(inputName(path), u"not a font file (wrong format)"_s);
+        throw FileTrouble{inputName(path), u"not a font file (wrong format)"_s};
     if (hasBytesAfterFont(bytes))
         printMessage(inputName(path) + u": the bytes after the font's 1808 are ignored"_s);
 }

@@ -15,6 +15,8 @@ void reportErrors(QWidget *parent, const std::function<void()> &command)
     try {
         command();
         return;
+    } catch (const ShownError &error) {
+        message = error.message;
     } catch (const FileError &error) {
         message = japaneseMessage(error);
     } catch (const ReasonError &error) {

@@ -2,7 +2,6 @@
 
 #include "dialogs/errorreport.h"
 #include "dialogs/locksave.h"
-#include "model/fileerror.h"
 #include "render/lcdimage.h"
 
 #include <QComboBox>
@@ -235,7 +234,7 @@ void LcdPreviewWindow::savePng(const QString &path)
 {
     const QByteArray bytes = lcdPng(mImage);
     if (bytes.isEmpty())
-        throw FileError(path, u"PNG を作れませんでした"_s);
+        throw ShownError{path + u": PNG を作れませんでした"_s};
     (void)saveWaitingForLock(this, path, bytes); // cancelled: the file stays, nothing to say
 }
 

@@ -1,6 +1,7 @@
 // Printing the font sheet from the main window.
 #include "ui/mainform.h"
 
+#include "dialogs/errorreport.h"
 #include "ui/printerstate.h"
 #include "ui/stringgrid.h"
 
@@ -11,7 +12,6 @@
 #include <QPrinter>
 #include <QUndoStack>
 
-#include <stdexcept>
 
 namespace kelvane {
 
@@ -75,10 +75,9 @@ void TMainForm::Printer_Out()
                                    ? printerState(target.printerName())
                                    : PrinterState();
     if (!state.acceptingJobs)
-        throw std::runtime_error(QStringLiteral("プリンタ「%1」はジョブを受け付けていません。"
-                                                "印刷しませんでした。")
-                                     .arg(target.printerName())
-                                     .toStdString());
+        throw ShownError{QStringLiteral("プリンタ「%1」はジョブを受け付けていません。"
+                                        "印刷しませんでした。")
+                             .arg(target.printerName())};
     printSheet(target);
     if (state.stopped)
         QMessageBox::information(
@@ -93,7 +92,7 @@ void TMainForm::printSheet(QPrinter &target)
     target.setDocName(QStringLiteral("Kelvane"));
     QPainter canvas;
     if (!canvas.begin(&target))
-        throw std::runtime_error("The printer could not start the print job.");
+        throw ShownError{QStringLiteral("プリンタが印刷ジョブを始められませんでした。")};
     drawFontSheet(canvas, sheetGrid(), mFontTable, outerWidth(), target.width(), target.height());
     canvas.end();
 }
