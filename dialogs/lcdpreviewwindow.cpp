@@ -213,8 +213,17 @@ void LcdPreviewWindow::redraw()
     saveButton->setEnabled(problem.isEmpty());
     if (!problem.isEmpty())
         return;
-    mImage = drawLcd(mFont, codes, LcdGeometry{lcdSize(), scale()}, *lcdStyleNamed(styleName()));
+    for (int code = 0; code < GlyphCount; ++code)
+        mShown.setEntry(code, code == mEditedCode ? *mEdited : mFont.glyph(code));
+    mImage = drawLcd(mShown, codes, LcdGeometry{lcdSize(), scale()}, *lcdStyleNamed(styleName()));
     pictureLabel->setPixmap(QPixmap::fromImage(mImage));
+}
+
+void LcdPreviewWindow::showEditedGlyph(int code, Glyph *glyph)
+{
+    mEditedCode = glyph ? code : -1;
+    mEdited = glyph;
+    redraw();
 }
 
 void LcdPreviewWindow::showEvent(QShowEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "lcd/lcdscreen.h"
+#include "model/fonttable.h"
 
 #include <QImage>
 #include <QWidget>
@@ -16,8 +17,6 @@ class QSettings;
 class QSpinBox;
 
 namespace kelvane {
-
-class FontTable;
 
 // "LCD プレビュー": the typed lines on a character display, drawn with the editor's font as
 // kelvane-cli preview draws them. Its text, size, colours and scale are kept between runs.
@@ -52,6 +51,10 @@ public:
     QLabel *messageLine = nullptr;
     QPushButton *saveButton = nullptr;
 
+    // While the glyph edit dialog is open, the glyph being drawn stands for its code, so that
+    // each dot shows as it is clicked; nullptr gives the font's own glyph back. Redraws.
+    void showEditedGlyph(int code, Glyph *glyph);
+
 public slots:
     // Draws the display again; while the window is hidden, at its next show.
     void redraw();
@@ -70,6 +73,9 @@ private:
     void saveClicked();
 
     const FontTable &mFont;
+    FontTable mShown; // mFont's glyphs, but the edited one
+    int mEditedCode = -1;
+    Glyph *mEdited = nullptr;
     std::unique_ptr<QSettings> mSettings;
     QFileDialog *mSaveDialog = nullptr;
     QImage mImage;

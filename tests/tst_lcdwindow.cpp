@@ -10,6 +10,7 @@
 #include "tests/support/glyphart.h"
 #include "tests/support/mainformclicks.h"
 #include "tests/support/modal.h"
+#include "ui/fselect.h"
 #include "ui/mainform.h"
 
 #include <QComboBox>
@@ -110,6 +111,45 @@ private slots:
         form.openFromCommandLine({"kelvane", path});
         QCOMPARE(window->image(), expected(form, {"Hello"}, LcdSize{16, 2}));
         QVERIFY(window->image() != lit);
+    }
+
+    void liveWhileDotsAreClicked_data()
+    {
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("OK keeps it") << true;
+        QTest::newRow("CANCEL gives the font's glyph back") << false;
+    }
+
+    // Each dot clicked in the edit dialog shows on the display at once.
+    void liveWhileDotsAreClicked()
+    {
+        QFETCH(bool, ok);
+        TMainForm form;
+        form.show();
+        LcdPreviewWindow *window = openPreview(form);
+        const QImage before = window->image();
+        PlainFont edited;
+        setFontDots(edited.table(), fontDots(form.fontTable()));
+        edited.table().glyph('H').SetDot(0, 0, !edited.table().glyph('H').GetDot(0, 0));
+        QImage whileEditing;
+        {
+            ModalAction action([&](QWidget *modal) {
+                auto *dialog = qobject_cast<Tselects *>(modal);
+                QTest::mouseClick(dialog->SEGDOT1, Qt::LeftButton, {}, QPoint(5, 5));
+                whileEditing = window->image();
+                (ok ? dialog->OK : dialog->Cansel)->click();
+            });
+            form.Data_Change('H' / 16 + 1, 'H' % 16 + 1);
+            QVERIFY(action.wasSeen());
+        }
+        const QImage expectedEdit = drawLcd(edited.table(), screenLines({"Hello"}, {16, 2}),
+                                            LcdGeometry{{16, 2}, DefaultLcdScale},
+                                            *lcdStyleNamed("green"));
+        QVERIFY(expectedEdit != before);
+        QCOMPARE(whileEditing, expectedEdit);
+        QCOMPARE(window->image(), ok ? expectedEdit : before);
+        QCOMPARE(window->pictureLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 window->image());
     }
 
     // Drawn when shown again, not while hidden.

@@ -117,6 +117,7 @@ void Tselects::SEGDOT1MouseDown(TSEGDOT *, Qt::MouseButton button, Qt::KeyboardM
     const int row = positon_y(Y);
     setWindowTitle(QStringLiteral("%1::%2").arg(column).arg(row));
     SEGDOT1->SetDot(column, row, !SEGDOT1->GetDot(column, row));
+    emit dotToggled();
 }
 
 void Tselects::SEGDOT1MouseMove(TSEGDOT *, Qt::KeyboardModifiers, int X, int Y)

@@ -36,6 +36,10 @@ public slots:
                           Qt::KeyboardModifiers shift, int X, int Y);
     void SEGDOT1MouseMove(kelvane::TSEGDOT *sender, Qt::KeyboardModifiers shift, int X, int Y);
 
+signals:
+    // A dot was toggled: the glyph shown is not the one the dialog opened with.
+    void dotToggled();
+
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 

@@ -2,6 +2,7 @@
 
 #include "controls/segdot.h"
 #include "dialogs/errorreport.h"
+#include "dialogs/lcdpreviewwindow.h"
 #include "dialogs/locksave.h"
 #include "formats/exportfilters.h"
 #include "model/sugfile.h"
@@ -292,9 +293,16 @@ void TMainForm::Data_Change(int Vcol, int Vrow)
     AllShapePropCopy(dialog->SEGDOT1->glyph(), cell);
     const QPoint cursor = QCursor::pos();
     dialog->move(cursor); // the dialog's outer top-left corner at the mouse cursor
+    const int code = cellCode(Vcol, Vrow);
+    if (mLcdPreview)
+        connect(dialog.get(), &Tselects::dotToggled, mLcdPreview, [&] {
+            mLcdPreview->showEditedGlyph(code, &dialog->SEGDOT1->glyph());
+        });
     dialog->exec();
+    if (mLcdPreview)
+        mLcdPreview->showEditedGlyph(code, nullptr);
     if (dialog->windowTitle() == QStringLiteral("OK"))
-        recordChange(QStringLiteral("編集"), cellCode(Vcol, Vrow),
+        recordChange(QStringLiteral("編集"), code,
                      [&](Glyph &glyph) { AllShapePropCopy(glyph, dialog->SEGDOT1->glyph()); });
     selects = nullptr;
 }
