@@ -187,7 +187,7 @@ private slots:
         selectByClick(form, 0x30);
         popupItem(form, "全消灯")->trigger();
         QVERIFY(dropFiles(form, {path}));
-        QCOMPARE(fontDots(form.fontTable()), mixedDots());
+        QTRY_COMPARE(fontDots(form.fontTable()), mixedDots());
         QCOMPARE(form.currentFileName(), path);
         QCOMPARE(form.undoStack()->count(), 0); // a new history, as File Open starts
     }
@@ -205,7 +205,7 @@ private slots:
                 modal->close();
             });
             QVERIFY(dropFiles(form, {path}));
-            QCOMPARE(box.seen(), 1);
+            QTRY_COMPARE(box.seen(), 1);
         }
         QCOMPARE(text, QString("ファイルフォーマットが異なります"));
     }
@@ -225,7 +225,9 @@ private slots:
                 QTest::keyClick(modal, Qt::Key_Return);
             });
             QVERIFY(dropFiles(form, {path}));
-            QCOMPARE(accept.seen(), 1);
+            // The drop returns first, so the file manager's drag ends before the dialog opens.
+            QCOMPARE(accept.seen(), 0);
+            QTRY_COMPARE(accept.seen(), 1);
         }
         QCOMPARE(fontDots(form.fontTable()), mixedDots());
         QCOMPARE(form.undoStack()->count(), 1);
@@ -247,7 +249,7 @@ private slots:
                 modal->close();
             });
             QVERIFY(dropFiles(form, {folder}));
-            QCOMPARE(box.seen(), 1);
+            QTRY_COMPARE(box.seen(), 1);
         }
         QCOMPARE(boxes, 1);
         QCOMPARE(art(form, 0x41), AllLitArt);
@@ -271,7 +273,7 @@ private slots:
                 modal->close();
             });
             QVERIFY(dropFiles(form, {first, second, mDir.filePath("third.c")}));
-            QCOMPARE(box.seen(), 1);
+            QTRY_COMPARE(box.seen(), 1);
         }
         QCOMPARE(fontDots(form.fontTable()), mixedDots());
         QCOMPARE(form.currentFileName(), first);

@@ -506,7 +506,7 @@ private slots:
                 shown->accept();
             });
             QVERIFY(dropFiles(window, {path}));
-            QCOMPARE(box.seen(), 1);
+            QTRY_COMPARE(box.seen(), 1);
         } else {
             reported = importRefusal(window, path);
         }

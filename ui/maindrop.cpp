@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QTimer>
 
 namespace kelvane {
 
@@ -42,7 +43,9 @@ void TMainForm::dropEvent(QDropEvent *event)
     if (paths.isEmpty())
         return;
     event->acceptProposedAction();
-    openDroppedFiles(paths);
+    // Opened once the drop has returned: a dialog run inside it would hold the file manager's
+    // drag until the dialog closes.
+    QTimer::singleShot(0, this, [this, paths] { openDroppedFiles(paths); });
 }
 
 // One file at a time, as File Open and Import take one: the first is opened, the others are
