@@ -176,6 +176,32 @@ private slots:
         QCOMPARE(form.undoStack()->count(), 0);
     }
 
+    void shortcutReachingTheGrid_data()
+    {
+        QTest::addColumn<int>("row");
+        for (qsizetype row = 0; row < glyphToolTable().size(); ++row)
+            QTest::newRow(glyphToolTable()[row].caption) << int(row);
+    }
+
+    // A tool's shortcut delivered to the grid itself, as it is when no window manager made the
+    // window active: the tool runs, and the cell cursor stays.
+    void shortcutReachingTheGrid()
+    {
+        QFETCH(int, row);
+        const GlyphToolItem &item = glyphToolTable().at(row);
+        TMainForm form;
+        form.show();
+        drawGlyph(form.fontTable().glyph(0x46), LetterF);
+        selectByClick(form, 0x46);
+        const QPoint cursor(form.StringGrid1->Col(), form.StringGrid1->Row());
+        const QKeyCombination keys = item.shortcut[0];
+        QKeyEvent press(QEvent::KeyPress, keys.key(), keys.keyboardModifiers());
+        QApplication::sendEvent(form.StringGrid1, &press);
+        QCOMPARE(art(form, 0x46), artAfter(item.tool, LetterF));
+        QCOMPARE(QPoint(form.StringGrid1->Col(), form.StringGrid1->Row()), cursor);
+        QCOMPARE(form.undoStack()->count(), 1);
+    }
+
     void dropFont()
     {
         PlainFont font;

@@ -276,8 +276,17 @@ void TMainForm::StringGridMoseDownleft(int x, int y)
     Data_Change(cell.x(), cell.y());
 }
 
-void TMainForm::StringGrid1KeyDown(int &Key, Qt::KeyboardModifiers)
+void TMainForm::StringGrid1KeyDown(int &Key, Qt::KeyboardModifiers Shift)
 {
+    // A shortcut the window did not take (without a window manager it may never be made
+    // active) still runs its item instead of moving the cell cursor.
+    const QKeySequence pressed(QKeyCombination(Shift, Qt::Key(Key)));
+    for (QAction *item : findChildren<QAction *>())
+        if (item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed) {
+            item->trigger();
+            Key = 0;
+            return;
+        }
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
         Data_Change(StringGrid1->Col(), StringGrid1->Row());
 }
