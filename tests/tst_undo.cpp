@@ -176,6 +176,20 @@ private slots:
         QCOMPARE(art(form, 0x12), AllLitArt);
     }
 
+    // The items name the step they take back or make again, and only then.
+    void itemsNameTheStep()
+    {
+        TMainForm form;
+        form.show();
+        selectByClick(form, 0x41);
+        popupItem(form, "全消灯")->trigger();
+        QCOMPARE(form.EditUndoItem->text(), QString("元に戻す: 全消灯 0x41(&U)"));
+        QCOMPARE(form.EditRedoItem->text(), QString("やり直し(&R)"));
+        form.EditUndoItem->trigger();
+        QCOMPARE(form.EditUndoItem->text(), QString("元に戻す(&U)"));
+        QCOMPARE(form.EditRedoItem->text(), QString("やり直し: 全消灯 0x41(&R)"));
+    }
+
     void actionsThatChangeNothingAddNoStep()
     {
         TMainForm form;

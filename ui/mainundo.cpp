@@ -9,6 +9,17 @@
 
 namespace kelvane {
 
+namespace {
+
+QString stepCaption(const char *command, const QString &step, char accessKey)
+{
+    const QString name = QString::fromUtf8(command);
+    return (step.isEmpty() ? name : name + QStringLiteral(": ") + step) +
+           QStringLiteral("(&%1)").arg(QLatin1Char(accessKey));
+}
+
+} // namespace
+
 void TMainForm::createUndoItems()
 {
     EditUndoItem = addCommand(EditMenu, QStringLiteral("元に戻す(&U)"),
@@ -22,6 +33,13 @@ void TMainForm::createUndoItems()
     EditRedoItem->setEnabled(false);
     connect(mUndoStack, &QUndoStack::canUndoChanged, EditUndoItem, &QAction::setEnabled);
     connect(mUndoStack, &QUndoStack::canRedoChanged, EditRedoItem, &QAction::setEnabled);
+    // Each item names the step it takes back or makes again: "元に戻す: 反転 0x41".
+    connect(mUndoStack, &QUndoStack::undoTextChanged, EditUndoItem, [this](const QString &step) {
+        EditUndoItem->setText(stepCaption("元に戻す", step, 'U'));
+    });
+    connect(mUndoStack, &QUndoStack::redoTextChanged, EditRedoItem, [this](const QString &step) {
+        EditRedoItem->setText(stepCaption("やり直し", step, 'R'));
+    });
     // Every change to the font's dots is a push, an undo or a redo, but for Open.
     connect(mUndoStack, &QUndoStack::indexChanged, this, &TMainForm::glyphsChanged);
 }
@@ -44,8 +62,8 @@ void TMainForm::recordChange(const QString &text, int code,
     action(glyph);
     if (glyph.dots() == before)
         return; // nothing to take back
-    mUndoStack->push(
-        new GlyphChange(text, glyph, code, before, [this](int changed) { selectCode(changed); }));
+    mUndoStack->push(new GlyphChange(text + QLatin1Char(' ') + codeName(code), glyph, code, before,
+                                     [this](int changed) { selectCode(changed); }));
 }
 
 void TMainForm::selectCode(int code)
