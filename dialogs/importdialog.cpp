@@ -5,6 +5,7 @@
 #include "dialogs/fontpreviewview.h"
 #include "dialogs/importcounts.h"
 #include "dialogs/reasonwording.h"
+#include "fontimport/fontsuffixes.h"
 #include "formats/sourcereaders.h"
 #include "model/filebytes.h"
 #include "model/fileerror.h"
@@ -28,14 +29,6 @@ namespace {
 
 constexpr int PreviewDotPixels = 2;
 constexpr int MessageLines = 3;
-
-// The last suffix decides; a compressed PCF is told by the two before it.
-const QStringList FontSuffixes{
-    QStringLiteral("bdf"), QStringLiteral("pcf"), QStringLiteral("fon"),
-    QStringLiteral("fnt"), QStringLiteral("ttf"), QStringLiteral("otf"),
-    QStringLiteral("ttc"), QStringLiteral("psf"), QStringLiteral("psfu")};
-const QStringList CompressedFontSuffixes{QStringLiteral("pcf.gz"), QStringLiteral("psf.gz"),
-                                         QStringLiteral("psfu.gz")};
 
 // A table is read whole up to the limit; a byte more refuses it, whatever its size said before
 // the read (it may grow meanwhile). The size is told as it is.
@@ -76,10 +69,7 @@ bool importsAsFont(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return true;
-    const QString suffixes = info.completeSuffix().toLower();
-    return FontSuffixes.contains(info.suffix().toLower()) ||
-           std::any_of(CompressedFontSuffixes.begin(), CompressedFontSuffixes.end(),
-                       [&suffixes](const QString &suffix) { return suffixes.endsWith(suffix); });
+    return hasFontSuffix(info.fileName());
 }
 
 ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget *parent)

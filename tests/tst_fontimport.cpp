@@ -1,5 +1,5 @@
-#include "cli/reasonwording.h"
 #include "charsets/codepage.h"
+#include "cli/reasonwording.h"
 #include "fontimport/fontimport.h"
 #include "formats/bdffont.h"
 #include "model/fileerror.h"

@@ -3,6 +3,7 @@
 #include "dialogs/tableexportdialog.h"
 #include "dialogs/tablelayoutbox.h"
 #include "fontimport/fontimport.h"
+#include "fontimport/fontsuffixes.h"
 #include "formats/exportfilters.h"
 #include "model/fileerror.h"
 #include "model/sugfile.h"
@@ -12,6 +13,7 @@
 #include "tables/tableform.h"
 #include "tables/tableoptions.h"
 #include "tables/tablereading.h"
+#include "tables/tablesuffixes.h"
 #include "tables/tablewriter.h"
 #include "tests/support/clirun.h"
 #include "tests/support/consolefonts.h"
@@ -998,8 +1000,13 @@ private slots:
             TMainForm window;
             window.show();
             const QString first = window.ImportFileDialog()->nameFilters().value(0);
-            for (const char *pattern : {"*.bdf", "*.pcf.gz", "*.ttf", "*.bin", "*.c", "*.py"})
+            for (const char *pattern : {"*.bdf", "*.pcf.gz", "*.ttf", "*.bin", "*.c", "*.py",
+                                        "*.rs", "*.go", "*.cs", "*.java", "*.v", "*.ts"})
                 QVERIFY2(first.contains(pattern), qPrintable(first));
+            // Every suffix the readers take, as their own lists give them.
+            const QStringList patterns = first.section(u'(', -1).chopped(1).split(u' ');
+            for (const QString &suffix : fontFileSuffixes() + tableFileSuffixes())
+                QVERIFY2(patterns.contains(QStringLiteral("*.") + suffix), qPrintable(suffix));
             importThrough(window, bdf, [](QDialog *dialog) { dialog->reject(); });
         }
         TMainForm later;

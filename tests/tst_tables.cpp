@@ -12,8 +12,8 @@
 #include "tables/tablewriter.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
-#include "tests/support/noise.h"
 #include "tests/support/glyphart.h"
+#include "tests/support/noise.h"
 #include "tests/support/sanitizer.h"
 
 #include <QFileInfo>

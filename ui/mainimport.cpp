@@ -5,8 +5,10 @@
 #include "dialogs/locksave.h"
 #include "dialogs/tableexportdialog.h"
 #include "fontimport/fontlocator.h"
+#include "fontimport/fontsuffixes.h"
 #include "formats/exportfilters.h"
 #include "tables/tableoptions.h"
+#include "tables/tablesuffixes.h"
 #include "ui/glyphundo.h"
 
 #include <QComboBox>
@@ -24,14 +26,20 @@ namespace {
 
 const QString ImportFolderKey = QStringLiteral("import/folder");
 
+QString patternsOf(const QStringList &suffixes)
+{
+    QStringList patterns;
+    for (const QString &suffix : suffixes)
+        patterns << QStringLiteral("*.") + suffix;
+    return patterns.join(u' ');
+}
+
 // Every kind first, so that the dialog lists all a user may import without a filter change.
 QString importFilterString()
 {
-    const QString kinds =
-        QStringLiteral("フォント|*.bdf *.pcf *.pcf.gz *.fon *.fnt *.ttf *.otf *.ttc *.psf *.psfu "
-                       "*.psf.gz *.psfu.gz|"
-                       "テーブル|*.c *.h *.ts *.js *.py *.asm *.s *.inc *.bin *.rom|") +
-        exportFilterString();
+    const QString kinds = QStringLiteral("フォント|%1|テーブル|%2|")
+                              .arg(patternsOf(fontFileSuffixes()), patternsOf(tableFileSuffixes())) +
+                          exportFilterString();
     const QStringList parts = kinds.split(u'|');
     QStringList patterns;
     for (qsizetype i = 1; i < parts.size(); i += 2)
