@@ -1,3 +1,4 @@
+#include "dialogs/errorreport.h"
 #include "render/fonts.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/modal.h"
@@ -78,7 +79,12 @@ private slots:
         printer.setOutputFileName(mDir.filePath("no/such/folder/sheet.pdf"));
         drawGlyph(form.fontTable().glyph(0x41), LetterA);
         const QString before = glyphToArt(form.fontTable().glyph(0x41));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, form.printSheet(printer));
+        try {
+            form.printSheet(printer);
+            QFAIL("printed to a folder that does not exist");
+        } catch (const ShownError &error) {
+            QCOMPARE(error.message, QString("プリンタが印刷ジョブを始められませんでした。"));
+        }
         QCOMPARE(glyphToArt(form.fontTable().glyph(0x41)), before);
     }
 

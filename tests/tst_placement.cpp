@@ -6,10 +6,14 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace kelvane;
+using namespace Qt::Literals::StringLiterals;
 
 class TestPlacement : public QObject
 {
@@ -54,8 +58,20 @@ private slots:
         QCOMPARE(available, QRect(0, 0, 1024, 600));
         const QRect frame = form.frameGeometry();
         QCOMPARE(frame.right(), available.right()); // moved left just enough
-        QCOMPARE(frame.top(), available.top());     // taller than the screen: top kept on it
-        QCOMPARE(form.centralWidget()->size(), QSize(645, 657));
+        QVERIFY2(available.contains(frame), qPrintable(u"%1 x %2 at %3, %4"_s.arg(frame.width())
+                                                            .arg(frame.height())
+                                                            .arg(frame.x())
+                                                            .arg(frame.y())));
+        // The client keeps its size and scrolls, so the last row and the status line are
+        // reached.
+        auto *scroll = qobject_cast<QScrollArea *>(form.centralWidget());
+        QVERIFY(scroll);
+        QCOMPARE(scroll->widget()->size(), QSize(645, 657));
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const QPoint statusBottom = form.StatusLine->mapTo(scroll->viewport(),
+                                                           form.StatusLine->rect().bottomLeft());
+        QVERIFY(scroll->viewport()->rect().contains(statusBottom));
     }
 };
 

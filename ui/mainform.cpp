@@ -23,7 +23,9 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStatusBar>
+#include <QStyle>
 #include <QUndoStack>
 #include <QWindow>
 
@@ -373,10 +375,31 @@ void TMainForm::showEvent(QShowEvent *event)
     if (mPlaced)
         return;
     mPlaced = true;
+    if (screen())
+        fitToScreen(screen()->availableGeometry().size());
     const QPoint shift = shiftOnScreen(frameGeometry());
     if (!shift.isNull())
         move(pos() + shift);
     windowHandle()->installEventFilter(this);
+}
+
+void TMainForm::fitToScreen(const QSize &available)
+{
+    // The frame is known only once a window manager framed the window; a title bar's worth
+    // is left for it until then.
+    const int frame = qMax(frameGeometry().height() - geometry().height(), 32);
+    const int menu = menuBar()->sizeHint().height();
+    const QSize client = centralWidget()->size();
+    const int height = available.height() - frame - menu;
+    if (height >= client.height() && available.width() >= client.width() + 8)
+        return;
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidget(takeCentralWidget());
+    setCentralWidget(scroll);
+    const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int edge = 2 * scroll->frameWidth();
+    scroll->setFixedSize(qMin(client.width() + bar + edge, available.width() - 8),
+                         qMin(client.height() + bar + edge, qMax(height, 100)));
 }
 
 // An X window manager frames the window only once it maps it, so its title bar could push

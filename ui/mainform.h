@@ -180,6 +180,11 @@ private:
     // How far the window with this frame moves to stand whole on its screen.
     QPoint shiftOnScreen(const QRect &frame) const;
 
+    // On a screen too small for the fixed window, the client scrolls inside a window that
+    // fits, so row 0x0F and the status line stay in reach; where the window fits, nothing
+    // changes. Run at the first show for the window's screen.
+    void fitToScreen(const QSize &available);
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
