@@ -24,20 +24,26 @@ std::optional<int> answerOnTerminal(int argc, char *argv[])
     };
     if (std::none_of(argv + 1, argv + argc, asks))
         return std::nullopt;
-    const QCoreApplication core(argc, argv);
+    QCoreApplication core(argc, argv);
+    kelvane::installJapaneseQtTranslation(core); // "使い方:", as the window's dialogs speak
     QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("5x7 ドットマトリクス文字 LCD の 256 文字のフォントを編集します。"));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // The editor's own, since Qt's describe themselves in English whatever the translation.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("このヘルプを表示します。"));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("バージョン情報を表示します。"));
+    parser.addOption(help);
+    parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("FONT.SUG"),
                                  QStringLiteral("起動時に開くフォント (省略できます)"),
                                  QStringLiteral("[FONT.SUG]"));
     (void)parser.parse(QCoreApplication::arguments()); // the window system's options are not ours
     QString text;
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
+    if (parser.isSet(help) || QCoreApplication::arguments().contains(QStringLiteral("--help-all")))
         text = parser.helpText();
     else if (parser.isSet(version))
         text = QStringLiteral("kelvane %1\n").arg(QCoreApplication::applicationVersion());

@@ -940,7 +940,9 @@ private slots:
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("start");
         QTest::newRow("--help") << "--help"
-                                << "Usage: ";
+                                << "使い方: ";
+        QTest::newRow("--help-all") << "--help-all"
+                                    << "使い方: ";
         QTest::newRow("--version") << "--version"
                                    << "kelvane " KELVANE_VERSION "\n";
     }
@@ -961,6 +963,8 @@ private slots:
         QCOMPARE(editor.exitCode(), 0);
         const QString out = QString::fromLocal8Bit(editor.readAllStandardOutput());
         QVERIFY2(out.startsWith(start), qPrintable(out));
+        static const QRegularExpression EnglishWords(QStringLiteral("[A-Za-z]{3,} [a-z]{3,}"));
+        QVERIFY2(!out.contains(EnglishWords), qPrintable(out)); // Japanese, as the window speaks
         QVERIFY(editor.readAllStandardError().isEmpty());
     }
 
