@@ -16,6 +16,7 @@
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,6 +25,7 @@
 #include <QTimer>
 
 using namespace kelvane;
+using namespace Qt::Literals::StringLiterals;
 using namespace kelvane::test;
 
 namespace {
@@ -88,6 +90,32 @@ private slots:
             QCOMPARE(action.seen(), 1);
         }
         QCOMPARE(buttons, QStringList({"キャンセル", "開く(&O)"}));
+    }
+
+    // Its list says what each entry is in Japanese, too.
+    void fileDialogListsInJapanese()
+    {
+        const QString folder = mDir.filePath("listed");
+        QVERIFY(QDir().mkpath(folder + "/sub"));
+        QVERIFY(writeFile(folder + "/font.c", "{ 0x00 }"));
+        TMainForm form;
+        form.show();
+        QFileDialog *dialog = form.ImportFileDialog();
+        dialog->setDirectory(folder);
+        auto *model = dialog->findChild<QFileSystemModel *>();
+        QVERIFY(model);
+        const QModelIndex root = model->index(folder);
+        QTRY_COMPARE(model->rowCount(root), 2);
+        QStringList rows;
+        for (const QString &name : {u"sub"_s, u"font.c"_s}) {
+            const QModelIndex entry = model->index(folder + u'/' + name);
+            rows << model->index(entry.row(), 2, root).data().toString();
+        }
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0], u"フォルダー"_s);
+        // The system's own name of the file's type, in its Japanese words.
+        static const QRegularExpression Japanese(u"[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"_s);
+        QVERIFY2(rows[1].contains(Japanese), qPrintable(rows[1]));
     }
 
     void messageBoxSpeaksJapanese()
