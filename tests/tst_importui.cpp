@@ -880,6 +880,16 @@ private slots:
             << "damaged console font: the file ends before glyph 12 of 256"
             << "コンソールフォントが壊れています: 字形 256 個のうち 12 個でファイルが終わって"
                "います";
+        QTest::newRow("console font glyphs too wide")
+            << "wide.psfu" << psf2WithTable().replace(28, 4, "\xff\xff\xff\xff") << 0 << true
+            << "damaged console font: glyphs of 4294967295 x 7 pixels"
+            << "コンソールフォントが壊れています: 字形が 4294967295 x 7 ピクセルです";
+        QTest::newRow("BDF font, strike asked")
+            << "tall.bdf" << tallBdf << 13 << true
+            << "a BDF font has one strike, placed with its ascent row on top: no other strike or "
+               "top row to take"
+            << "BDF フォントのストライクは 1 つで、アセントの行が上端です。ほかのストライクや上端の"
+               "行は選べません";
     }
 
     void fontReasonsInBothFrontEnds()
