@@ -1,5 +1,7 @@
 #include "charsets/codepage.h"
 
+#include "model/fileerror.h"
+
 #include <iconv.h>
 
 #include <cstring>
@@ -44,8 +46,8 @@ Converter openConverter(CodePage codePage)
 {
     const iconv_t cd = iconv_open("UTF-32LE", iconvNameOf(codePage));
     if (cd == iconv_t(-1))
-        throw std::runtime_error(std::string("iconv has no converter for ") +
-                                 iconvNameOf(codePage));
+        throw ReasonError(
+            Reason{ReasonCode::NoCodePageConverter, {QString::fromLatin1(iconvNameOf(codePage))}});
     return Converter(cd);
 }
 

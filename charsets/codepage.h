@@ -22,7 +22,8 @@ enum class CodePage
 [[nodiscard]] std::optional<CodePage> codePageNamed(const QString &name);
 
 // The Unicode character of every code, or none where the code page has no single-byte
-// character there (a lead byte, an unassigned byte).
+// character there (a lead byte, an unassigned byte). Throws ReasonError when the C library has
+// no converter for the code page.
 using CodeCharacters = std::array<std::optional<char32_t>, 256>;
 [[nodiscard]] CodeCharacters codeCharacters(CodePage codePage);
 

@@ -112,7 +112,7 @@ void ImportDialog::openFont()
         setFontOptions(choice.options);
         showFont(choice.result);
         return;
-    } catch (const FileError &) {
+    } catch (const ReasonError &) {
     }
     updateFont();
 }
@@ -160,7 +160,7 @@ void ImportDialog::updateFont()
         return;
     try {
         showFont(importFontBytes(mFont.bytes, mFont.path, fontOptions(), mFont.faceIndex));
-    } catch (const FileError &error) {
+    } catch (const ReasonError &error) { // the font's, or a code page the C library lacks
         showReading(FontReading{std::nullopt, {}}, japaneseReason(error.reason()));
     }
 }

@@ -67,6 +67,23 @@ QString systemWording(int osError)
     return u"「%1」"_s.arg(reason.fix);
 }
 
+// "7, 8 px", or なし for a font without strikes.
+QString strikeList(const QString &heights)
+{
+    return heights.isEmpty() ? u"なし"_s : heights + u" px"_s;
+}
+
+// "。「ストライク」で選んでください"; empty when no option would fix it.
+QString chooseWith(const Reason &reason)
+{
+    return reason.fix.isEmpty() ? QString() : u"。%1で選んでください"_s.arg(fixWord(reason));
+}
+
+QString damagedConsoleFont(const QString &why)
+{
+    return u"コンソールフォントが壊れています: "_s + why;
+}
+
 QString codeWording(const Reason &reason)
 {
     const auto arg = [&reason](qsizetype index) { return reason.arg(index); };
@@ -103,7 +120,82 @@ QString codeWording(const Reason &reason)
     case ReasonCode::ReadAsBinaryTable:
         return u"テキストではないので、バイナリの表として読みました"_s;
     // tables: the source-text reader and identify
+    // code pages
+    case ReasonCode::NoCodePageConverter:
+        return u"文字コード %1 の変換が iconv にありません"_s.arg(arg(0));
     // fonts
+    case ReasonCode::NoFontNamed:
+        return u"フォントの名前がありません"_s;
+    case ReasonCode::NotFontconfigPattern:
+    case ReasonCode::PatternNamesNoFamily:
+    case ReasonCode::FontconfigFindsNoFont:
+        return u"そのようなファイルも名前のフォントもありません"_s;
+    case ReasonCode::FontFamilyMissing:
+        return u"そのようなファイルはなく、「%1」という名前のフォントもありません"_s.arg(arg(0));
+    case ReasonCode::FontconfigNamesNoFile:
+        return u"fontconfig はこのフォントのファイルを示しません"_s;
+    case ReasonCode::FreeTypeDoesNotStart:
+        return u"FreeType を始められません"_s;
+    case ReasonCode::NotAFontFile:
+        return u"BDF フォントでも、FreeType の読める形式 (PCF、FON/FNT、TrueType、OpenType) でも"
+               u"ありません"_s;
+    case ReasonCode::NoSuchFace:
+        return u"ファイルに %1 番のフォントはありません"_s.arg(arg(0));
+    case ReasonCode::FreeTypeCannotRead:
+        return u"フォントとして読めません"_s;
+    case ReasonCode::OutlineBeyondEm:
+        return u"字形の輪郭が %1 px の em をはるかに超えています (フォントの 1 em あたりの単位数が"
+               u"壊れているようです)"_s.arg(arg(0));
+    case ReasonCode::FreeTypeCannotRender:
+        return u"%1 の字形を描けません"_s.arg(arg(0));
+    case ReasonCode::FreeTypeCannotSelectStrike:
+        return u"ストライクを選べません"_s;
+    case ReasonCode::NoStrikeFits:
+        return u"7 行か 8 行のストライクがありません%1 (フォントのストライク: %2)"_s.arg(
+            chooseWith(reason), strikeList(arg(0)));
+    case ReasonCode::NoStrikeOfHeight:
+        return u"%1 px のストライクはありません%2 (フォントのストライク: %3)"_s.arg(
+            arg(0), chooseWith(reason), strikeList(arg(1)));
+    case ReasonCode::GlyphOutsideCell:
+        return u"%1 の字形には 5 x 7 の外に点があります"_s.arg(arg(0)) +
+               (reason.fix.isEmpty() ? QString()
+                                     : u"。%1で切り捨てられます"_s.arg(fixWord(reason)));
+    case ReasonCode::NoChoiceImports:
+        return u"ストライクと切り捨てをどう選んでもフォントを読み込めません"_s;
+    case ReasonCode::BdfHasOneStrike:
+        return u"BDF フォントのストライクは 1 "
+               u"つで、アセントの行が上端です。ほかのストライクや上端の"
+               u"行は選べません"_s;
+    case ReasonCode::GzipTooLarge:
+        return u"gzip のデータとしては大きすぎます"_s;
+    case ReasonCode::ZlibDoesNotStart:
+        return u"zlib を始められません"_s;
+    case ReasonCode::GzipCutShort:
+        return u"gzip のデータが途中で切れています"_s;
+    case ReasonCode::GzipDamaged:
+        return u"gzip のデータが壊れています"_s;
+    case ReasonCode::GzipUnpacksTooLarge:
+        return u"展開すると %1 MiB を超えます。フォントとしては大きすぎます"_s.arg(arg(0));
+    case ReasonCode::GzipTrailingBytes:
+        return u"gzip のデータの後ろに余分な %1 バイトがあります"_s.arg(arg(0));
+    case ReasonCode::NotConsoleFont:
+        return u"PSF1 や PSF2 のコンソールフォントではありません"_s;
+    case ReasonCode::ConsoleHeaderCutShort:
+        return damagedConsoleFont(u"ヘッダが途中で切れています"_s);
+    case ReasonCode::ConsoleHeaderSize:
+        return damagedConsoleFont(u"ヘッダが %1 バイトです"_s.arg(arg(0)));
+    case ReasonCode::ConsoleGlyphBytes:
+        return damagedConsoleFont(u"字形 1 つが %1 バイトです"_s.arg(arg(0)));
+    case ReasonCode::ConsoleGlyphSide:
+        return damagedConsoleFont(u"字形が %1 x %2 ピクセルです"_s.arg(arg(0), arg(1)));
+    case ReasonCode::ConsoleGlyphCount:
+        return damagedConsoleFont(u"字形が %1 個です"_s.arg(arg(0)));
+    case ReasonCode::ConsoleGlyphBytesTooFew:
+        return damagedConsoleFont(u"字形 1 つの %1 バイトでは %2 x %3 ピクセルに足りません"_s.arg(
+            arg(0), arg(1), arg(2)));
+    case ReasonCode::ConsoleFileEndsEarly:
+        return damagedConsoleFont(
+            u"字形 %2 個のうち %1 個でファイルが終わっています"_s.arg(arg(0), arg(1)));
     // the command line's own
     // the editor's own
     case ReasonCode::Legacy:

@@ -9,8 +9,7 @@ FontImportResult importBdf(QByteArrayView bytes, const QString &path,
                            const FontImportOptions &options)
 {
     if (options.strikeHeight || options.topRow != 0)
-        throw FileError(path, QStringLiteral("a BDF font has one strike, placed with its ascent "
-                                             "row on top: no other strike or top row to take"));
+        throw FileError(path, Reason{ReasonCode::BdfHasOneStrike});
     const BdfReading reading = readBdf(bytes, options.crop);
     if (!reading.font.dots)
         throw FileError(path, reading.font.error);

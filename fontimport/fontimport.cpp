@@ -24,9 +24,9 @@ namespace {
 
 [[noreturn]] void refuseSize(const QString &path, qint64 size)
 {
-    throw FileError(path, QStringLiteral("%1 MiB is too large for a font (at most %2 MiB)")
-                              .arg(size / (1024 * 1024))
-                              .arg(MaxFontFileBytes / (1024 * 1024)));
+    throw FileError(path, Reason{ReasonCode::FileTooLarge,
+                                 {QString::number(size / (1024 * 1024)),
+                                  QString::number(MaxFontFileBytes / (1024 * 1024))}});
 }
 
 // The size of a file is checked before reading, so that a huge or sparse file costs nothing;
@@ -59,7 +59,7 @@ void checkOptions(const FontImportOptions &options)
 QByteArray unpacked(QByteArrayView bytes, const QString &path)
 {
     if (bytes.isEmpty())
-        throw FileError(path, QStringLiteral("the file is empty"));
+        throw FileError(path, Reason{ReasonCode::FileEmpty});
     return isGzip(bytes) ? gunzip(bytes, MaxFontFileBytes, path) : bytes.toByteArray();
 }
 

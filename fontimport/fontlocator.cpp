@@ -40,7 +40,7 @@ Pattern parsePattern(const QString &text)
 {
     Pattern asked(FcNameParse(reinterpret_cast<const FcChar8 *>(text.toUtf8().constData())));
     if (!asked)
-        throw FileError(text, QStringLiteral("no such file, and not a fontconfig pattern"));
+        throw FileError(text, Reason{ReasonCode::NotFontconfigPattern});
     return asked;
 }
 
@@ -51,7 +51,7 @@ Pattern matchPattern(const QString &text, FcPattern *asked)
     FcResult result = FcResultNoMatch;
     Pattern match(FcFontMatch(nullptr, asked, &result));
     if (!match)
-        throw FileError(text, QStringLiteral("no such file, and fontconfig finds no font"));
+        throw FileError(text, Reason{ReasonCode::FontconfigFindsNoFont});
     return match;
 }
 
@@ -59,9 +59,7 @@ void requireFamily(const QString &text, const QString &asked, const QStringList 
 {
     if (isGeneric(asked) || answered.contains(asked, Qt::CaseInsensitive))
         return;
-    throw FileError(text, QStringLiteral("no such file, and fontconfig has no family '%1' "
-                                         "(it answers with '%2')")
-                              .arg(asked, answered.value(0)));
+    throw FileError(text, Reason{ReasonCode::FontFamilyMissing, {asked, answered.value(0)}});
 }
 
 FontLocation matchedLocation(const QString &text, FcPattern *match)
@@ -70,7 +68,7 @@ FontLocation matchedLocation(const QString &text, FcPattern *match)
     location.path = stringsOf(match, FC_FILE).value(0);
     FcPatternGetInteger(match, FC_INDEX, 0, &location.faceIndex);
     if (location.path.isEmpty())
-        throw FileError(text, QStringLiteral("fontconfig names no file for this font"));
+        throw FileError(text, Reason{ReasonCode::FontconfigNamesNoFile});
     return location;
 }
 
@@ -81,13 +79,12 @@ FontLocation locateFont(const QString &fileOrPattern)
     if (fileOrPattern.contains(u'/') || QFileInfo::exists(fileOrPattern))
         return FontLocation{fileOrPattern, 0};
     if (fileOrPattern.isEmpty())
-        throw FileError(fileOrPattern, QStringLiteral("no font named"));
+        throw FileError(fileOrPattern, Reason{ReasonCode::NoFontNamed});
     const Pattern asked = parsePattern(fileOrPattern);
     const QString family = stringsOf(asked.get(), FC_FAMILY).value(0);
     // Without a family fontconfig answers with its default font, which no one asked for.
     if (family.isEmpty())
-        throw FileError(fileOrPattern, QStringLiteral("no such file, and the fontconfig pattern "
-                                                      "names no family"));
+        throw FileError(fileOrPattern, Reason{ReasonCode::PatternNamesNoFamily});
     const Pattern match = matchPattern(fileOrPattern, asked.get());
     requireFamily(fileOrPattern, family, stringsOf(match.get(), FC_FAMILY));
     return matchedLocation(fileOrPattern, match.get());

@@ -5,8 +5,6 @@
 #include FT_FONT_FORMATS_H
 #include FT_OUTLINE_H
 
-#include <stdexcept>
-
 namespace kelvane {
 
 namespace {
@@ -25,14 +23,13 @@ QString errorText(FT_Error error)
     return QStringLiteral("error 0x%1").arg(int(error), 2, 16, QChar(u'0'));
 }
 
-QString openError(FT_Error error, int faceIndex)
+Reason openError(FT_Error error, int faceIndex)
 {
     if (error == FT_Err_Unknown_File_Format)
-        return QStringLiteral(
-            "neither a BDF font nor one FreeType reads (PCF, FON/FNT, TrueType, OpenType)");
+        return Reason{ReasonCode::NotAFontFile};
     if (error == FT_Err_Invalid_Argument && faceIndex > 0)
-        return QStringLiteral("the file has no face %1").arg(faceIndex);
-    return QStringLiteral("FreeType cannot read the font: %1").arg(errorText(error));
+        return Reason{ReasonCode::NoSuchFace, {QString::number(faceIndex)}};
+    return Reason{ReasonCode::FreeTypeCannotRead, {errorText(error)}};
 }
 
 // However a damaged font scales its outlines, a glyph is never rendered larger than this many
@@ -78,7 +75,7 @@ InkDots inkOf(const FT_GlyphSlot slot)
 FreeTypeFace::FreeTypeFace(QByteArrayView bytes, int faceIndex, const QString &path) : mPath(path)
 {
     if (FT_Init_FreeType(&mLibrary) != 0)
-        throw std::runtime_error("FreeType does not start");
+        throw ReasonError(Reason{ReasonCode::FreeTypeDoesNotStart});
     const FT_Error error =
         FT_New_Memory_Face(mLibrary, reinterpret_cast<const FT_Byte *>(bytes.data()),
                            FT_Long(bytes.size()), faceIndex, &mFace);
@@ -117,9 +114,8 @@ std::optional<InkDots> FreeTypeFace::render(FT_UInt glyphIndex, FT_Int32 loadFla
         return std::nullopt;
     FT_GlyphSlot slot = mFace->glyph;
     if (outlineTooLarge(slot, mFace))
-        throw FileError(mPath, QStringLiteral("a glyph's outline reaches far beyond its em at "
-                                              "%1 px (the font's units per em are damaged?)")
-                                   .arg(mFace->size->metrics.y_ppem));
+        throw FileError(mPath, Reason{ReasonCode::OutlineBeyondEm,
+                                      {QString::number(mFace->size->metrics.y_ppem)}});
     if (slot->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(slot, FT_RENDER_MODE_MONO) != 0)
         return std::nullopt;
     const unsigned char mode = slot->bitmap.pixel_mode;

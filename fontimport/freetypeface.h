@@ -16,7 +16,8 @@ namespace kelvane {
 class FreeTypeFace
 {
 public:
-    // Throws FileError naming path when FreeType refuses the bytes.
+    // Throws FileError naming path when FreeType refuses the bytes, ReasonError when it does not
+    // start.
     FreeTypeFace(QByteArrayView bytes, int faceIndex, const QString &path);
     ~FreeTypeFace();
     FreeTypeFace(const FreeTypeFace &) = delete;

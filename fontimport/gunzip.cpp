@@ -21,9 +21,9 @@ public:
     explicit Inflater(QByteArrayView bytes, const QString &path) : mPath(path)
     {
         if (bytes.size() > std::numeric_limits<uInt>::max())
-            throw FileError(path, QStringLiteral("too large for gzip data"));
+            throw FileError(path, Reason{ReasonCode::GzipTooLarge});
         if (inflateInit2(&mStream, GzipWindowBits) != Z_OK)
-            throw FileError(path, QStringLiteral("zlib does not start"));
+            throw FileError(path, Reason{ReasonCode::ZlibDoesNotStart});
         mStream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(bytes.data()));
         mStream.avail_in = uInt(bytes.size());
     }
@@ -45,12 +45,11 @@ public:
             status = inflate(&mStream, Z_NO_FLUSH);
             out.resize(out.size() - qsizetype(mStream.avail_out));
             if (status == Z_BUF_ERROR && mStream.avail_in == 0)
-                throw FileError(mPath, QStringLiteral("the gzip data is cut short: it ends before "
-                                                      "its end mark and check sum"));
+                throw FileError(mPath, Reason{ReasonCode::GzipCutShort});
             if (status != Z_OK && status != Z_STREAM_END)
-                throw FileError(mPath, QStringLiteral("the gzip data is damaged (%1)")
-                                           .arg(QString::fromLatin1(mStream.msg ? mStream.msg
-                                                                                : zError(status))));
+                throw FileError(mPath, Reason{ReasonCode::GzipDamaged,
+                                              {QString::fromLatin1(mStream.msg ? mStream.msg
+                                                                               : zError(status))}});
         }
     }
 
@@ -74,16 +73,15 @@ QByteArray gunzip(QByteArrayView bytes, qint64 limit, const QString &path)
     for (;;) {
         inflater.member(out, limit);
         if (out.size() > limit)
-            throw FileError(path, QStringLiteral("unpacks to more than %1 MiB: too large for "
-                                                 "a font")
-                                      .arg(limit / (1024 * 1024)));
+            throw FileError(path, Reason{ReasonCode::GzipUnpacksTooLarge,
+                                         {QString::number(limit / (1024 * 1024))}});
         const QByteArrayView rest(reinterpret_cast<const char *>(stream.next_in),
                                   qsizetype(stream.avail_in));
         if (rest.isEmpty())
             return out;
         if (!isGzip(rest))
-            throw FileError(
-                path, QStringLiteral("%1 bytes follow the end of the gzip data").arg(rest.size()));
+            throw FileError(path,
+                            Reason{ReasonCode::GzipTrailingBytes, {QString::number(rest.size())}});
         inflateReset(&stream);
     }
 }

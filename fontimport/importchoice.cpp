@@ -61,7 +61,7 @@ ImportChoice chooseImport(const FontFile &font, const FontKind &kind)
     FontImportOptions defaults;
     defaults.topRow = topRow;
     (void)importFontBytes(font.bytes, font.path, defaults, font.faceIndex);
-    throw FileError(font.path, QStringLiteral("no choice of strike and crop imports the font"));
+    throw FileError(font.path, Reason{ReasonCode::NoChoiceImports});
 }
 
 } // namespace kelvane

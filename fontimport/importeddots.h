@@ -19,14 +19,12 @@ struct ImportedDots
     Hinting hinting = Hinting::Native;
 };
 
-// Without crop, pixels a glyph loses to the cell refuse the font. The reason names the option
-// in the command line's words, as every reader's does; the editor words it with its label.
+// Without crop, pixels a glyph loses to the cell refuse the font, and crop is what fixes it.
 inline void refuseCut(int cut, bool crop, const QString &path, int code)
 {
     if (cut > 0 && !crop)
-        throw FileError(path, QStringLiteral("the glyph for %1 has lit pixels outside the 5 x 7 "
-                                             "cell; --crop drops them")
-                                  .arg(codeName(code)));
+        throw FileError(
+            path, Reason{ReasonCode::GlyphOutsideCell, {codeName(code)}, QStringLiteral("crop")});
 }
 
 // One code's dots into a result (ImportedDots or FontImportResult), the pixels the cell cut off

@@ -3,6 +3,10 @@
 #include "fontimport/gunzip.h"
 #include "model/fileerror.h"
 
+#include <QStringList>
+
+#include <initializer_list>
+
 namespace kelvane {
 
 namespace {
@@ -30,9 +34,14 @@ quint32 le32(QByteArrayView bytes, qsizetype at)
            quint32(quint8(bytes[at + 2])) << 16 | quint32(quint8(bytes[at + 3])) << 24;
 }
 
-[[noreturn]] void damaged(const QString &path, const QString &why)
+// A damaged font's reason with the header's numbers as the file gives them.
+[[noreturn]] void damaged(const QString &path, ReasonCode code,
+                          std::initializer_list<qint64> values = {})
 {
-    throw FileError(path, QStringLiteral("damaged console font: %1").arg(why));
+    QStringList args;
+    for (const qint64 value : values)
+        args << QString::number(value);
+    throw FileError(path, Reason{code, args});
 }
 
 // One UTF-8 character at bytes[at], or none for a malformed one; at moves past it.
@@ -113,20 +122,16 @@ struct PsfHeader
 void checkHeader(QByteArrayView bytes, const PsfHeader &header, const QString &path)
 {
     if (header.height < 1 || header.height > MaxSide || header.width < 1 || header.width > MaxSide)
-        damaged(path,
-                QStringLiteral("glyphs of %1 x %2 pixels").arg(header.width).arg(header.height));
+        damaged(path, ReasonCode::ConsoleGlyphSide, {header.width, header.height});
     if (header.count < 1 || header.count > MaxGlyphs)
-        damaged(path, QStringLiteral("%1 glyphs").arg(header.count));
+        damaged(path, ReasonCode::ConsoleGlyphCount, {header.count});
     if (header.size < header.height * ((header.width + 7) / 8))
-        damaged(path, QStringLiteral("%1 bytes a glyph are too few for %2 x %3 pixels")
-                          .arg(header.size)
-                          .arg(header.width)
-                          .arg(header.height));
+        damaged(path, ReasonCode::ConsoleGlyphBytesTooFew,
+                {header.size, header.width, header.height});
     if (header.start > bytes.size() || (bytes.size() - header.start) / header.size < header.count)
-        damaged(path,
-                QStringLiteral("the file ends before glyph %1 of %2")
-                    .arg((bytes.size() - qMin<qint64>(header.start, bytes.size())) / header.size)
-                    .arg(header.count));
+        damaged(path, ReasonCode::ConsoleFileEndsEarly,
+                {(bytes.size() - qMin<qint64>(header.start, bytes.size())) / header.size,
+                 header.count});
 }
 
 // The glyphs; the bytes after them, where a Unicode table stands.
@@ -144,7 +149,7 @@ QByteArrayView readGlyphs(QByteArrayView bytes, const PsfHeader &header, PsfFont
 PsfFont readPsf1(QByteArrayView bytes, const QString &path)
 {
     if (bytes.size() < 4)
-        damaged(path, QStringLiteral("the header is cut short"));
+        damaged(path, ReasonCode::ConsoleHeaderCutShort);
     PsfFont font;
     const quint8 mode = quint8(bytes[2]);
     const qint64 height = quint8(bytes[3]);
@@ -159,15 +164,15 @@ PsfFont readPsf1(QByteArrayView bytes, const QString &path)
 PsfFont readPsf2(QByteArrayView bytes, const QString &path)
 {
     if (bytes.size() < 32)
-        damaged(path, QStringLiteral("the header is cut short"));
+        damaged(path, ReasonCode::ConsoleHeaderCutShort);
     PsfFont font;
     font.version = 2;
     const PsfHeader header{le32(bytes, 8), le32(bytes, 16), le32(bytes, 20), le32(bytes, 28),
                            le32(bytes, 24)};
     if (header.start < 32 || header.start > bytes.size())
-        damaged(path, QStringLiteral("a header of %1 bytes").arg(header.start));
+        damaged(path, ReasonCode::ConsoleHeaderSize, {header.start});
     if (header.size < 1 || header.size > MaxSide * MaxSide)
-        damaged(path, QStringLiteral("%1 bytes a glyph").arg(header.size));
+        damaged(path, ReasonCode::ConsoleGlyphBytes, {header.size});
     const QByteArrayView rest = readGlyphs(bytes, header, font, path);
     font.hasTable = le32(bytes, 12) & 1;
     if (font.hasTable)
@@ -211,7 +216,7 @@ PsfFont readPsf(QByteArrayView bytes, const QString &path)
         return readPsf2(unpacked, path);
     if (unpacked.startsWith(QByteArrayView(Psf1Magic, 2)))
         return readPsf1(unpacked, path);
-    throw FileError(path, QStringLiteral("not a PSF1 or PSF2 console font"));
+    throw FileError(path, Reason{ReasonCode::NotConsoleFont});
 }
 
 PsfCell psfCell(const PsfFont &font, qsizetype glyph, int topRow)

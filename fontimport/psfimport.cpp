@@ -17,9 +17,10 @@ bool isControl(char32_t character)
 void checkStrike(const PsfFont &font, const FontImportOptions &options, const QString &path)
 {
     if (options.strikeHeight && *options.strikeHeight != font.height)
-        throw FileError(path, QStringLiteral("no strike of %1 px; the font's strikes: %2 px")
-                                  .arg(*options.strikeHeight)
-                                  .arg(font.height));
+        throw FileError(
+            path, Reason{ReasonCode::NoStrikeOfHeight,
+                         {QString::number(*options.strikeHeight), QString::number(font.height)},
+                         QStringLiteral("strike")});
 }
 
 } // namespace

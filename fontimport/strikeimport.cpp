@@ -11,7 +11,7 @@ QString strikeList(FT_Face face)
     QStringList heights;
     for (int i = 0; i < face->num_fixed_sizes; ++i)
         heights << QString::number(face->available_sizes[i].height);
-    return heights.isEmpty() ? QStringLiteral("none") : heights.join(QStringLiteral(", ")) + " px";
+    return heights.join(QStringLiteral(", "));
 }
 
 int strikeOfHeight(FT_Face face, int height)
@@ -40,11 +40,12 @@ int chooseStrike(FT_Face face, const FontImportOptions &options, const QString &
         options.strikeHeight ? strikeOfHeight(face, *options.strikeHeight) : fittingStrike(face);
     if (strike >= 0)
         return strike;
-    const QString wanted = options.strikeHeight
-                               ? QStringLiteral("no strike of %1 px").arg(*options.strikeHeight)
-                               : QStringLiteral("no strike fits 7 or 8 rows");
-    throw FileError(path,
-                    QStringLiteral("%1; the font's strikes: %2").arg(wanted, strikeList(face)));
+    Reason reason = options.strikeHeight
+                        ? Reason{ReasonCode::NoStrikeOfHeight,
+                                 {QString::number(*options.strikeHeight), strikeList(face)}}
+                        : Reason{ReasonCode::NoStrikeFits, {strikeList(face)}};
+    reason.fix = QStringLiteral("strike");
+    throw FileError(path, reason);
 }
 
 PlacedDots placeStrikeGlyph(const FreeTypeFace &face, FT_UInt index, int baselineRow,
@@ -53,8 +54,7 @@ PlacedDots placeStrikeGlyph(const FreeTypeFace &face, FT_UInt index, int baselin
     const std::optional<InkDots> ink =
         index != 0 ? face.render(index, FT_LOAD_TARGET_MONO) : InkDots();
     if (!ink)
-        throw FileError(
-            path, QStringLiteral("FreeType cannot render the glyph for %1").arg(codeName(code)));
+        throw FileError(path, Reason{ReasonCode::FreeTypeCannotRender, {codeName(code)}});
     return placeInk(*ink, 0, baselineRow);
 }
 
@@ -65,7 +65,7 @@ ImportedDots importStrike(const FreeTypeFace &face, const CodeGlyphs &glyphs,
 {
     const int strike = chooseStrike(face.face(), options, path);
     if (FT_Select_Size(face.face(), strike) != 0)
-        throw FileError(path, QStringLiteral("FreeType cannot select the strike"));
+        throw FileError(path, Reason{ReasonCode::FreeTypeCannotSelectStrike});
     const int ascent = int((face.face()->size->metrics.ascender + 32) >> 6);
     ImportedDots imported;
     imported.pixelSize = face.face()->available_sizes[strike].height;

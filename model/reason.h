@@ -30,7 +30,41 @@ namespace kelvane {
     /* tables: layouts, coding and placement */                                                \
     X(ReadAsBinaryTable)                                                                       \
     /* tables: the source-text reader and identify */                                          \
+    /* code pages */                                                                           \
+    X(NoCodePageConverter)   /* iconv's name of the code page */                               \
     /* fonts */                                                                                \
+    X(NoFontNamed)                                                                             \
+    X(NotFontconfigPattern)                                                                    \
+    X(PatternNamesNoFamily)                                                                    \
+    X(FontconfigFindsNoFont)                                                                   \
+    X(FontFamilyMissing)     /* family asked, family answered */                               \
+    X(FontconfigNamesNoFile)                                                                   \
+    X(FreeTypeDoesNotStart)                                                                    \
+    X(NotAFontFile)                                                                            \
+    X(NoSuchFace)            /* face index */                                                  \
+    X(FreeTypeCannotRead)    /* FreeType's own words for it */                                 \
+    X(OutlineBeyondEm)       /* pixel size */                                                  \
+    X(FreeTypeCannotRender)  /* code */                                                        \
+    X(FreeTypeCannotSelectStrike)                                                              \
+    X(NoStrikeFits)          /* the strike heights as "7, 8" or empty; fix: strike */          \
+    X(NoStrikeOfHeight)      /* height asked, the strike heights; fix: strike */               \
+    X(GlyphOutsideCell)      /* code; fix: crop */                                             \
+    X(NoChoiceImports)                                                                         \
+    X(BdfHasOneStrike)                                                                         \
+    X(GzipTooLarge)                                                                            \
+    X(ZlibDoesNotStart)                                                                        \
+    X(GzipCutShort)                                                                            \
+    X(GzipDamaged)           /* zlib's own words for it */                                     \
+    X(GzipUnpacksTooLarge)   /* limit in MiB */                                                \
+    X(GzipTrailingBytes)     /* byte count */                                                  \
+    X(NotConsoleFont)                                                                          \
+    X(ConsoleHeaderCutShort)                                                                   \
+    X(ConsoleHeaderSize)     /* header bytes */                                                \
+    X(ConsoleGlyphBytes)     /* bytes a glyph */                                               \
+    X(ConsoleGlyphSide)      /* width, height in pixels */                                     \
+    X(ConsoleGlyphCount)     /* glyph count */                                                 \
+    X(ConsoleGlyphBytesTooFew) /* bytes a glyph, width, height */                              \
+    X(ConsoleFileEndsEarly)  /* whole glyphs there, glyph count */                             \
     /* the command line's own */                                                               \
     /* the editor's own */                                                                     \
     X(Legacy) /* TRANSITION: an English sentence in args[0] */

@@ -1,5 +1,7 @@
+#include "cli/reasonwording.h"
 #include "dialogs/fontpreviewview.h"
 #include "dialogs/importdialog.h"
+#include "dialogs/reasonwording.h"
 #include "dialogs/tableexportdialog.h"
 #include "dialogs/tablelayoutbox.h"
 #include "fontimport/fontimport.h"
@@ -836,6 +838,86 @@ private slots:
         QVERIFY2(reported.contains(message) && !reported.contains("gzip data"),
                  qPrintable(reported));
         QCOMPARE(window.undoStack()->count(), 0);
+    }
+
+    // A font's reason in each front end's words: the option that fixes it as the command line
+    // spells it and by the editor's label, and no option at all when the reason gives none.
+    void fontReasonsInBothFrontEnds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // a BDF font for a .pcf name, converted
+        QTest::addColumn<int>("strike");       // 0: none asked for
+        QTest::addColumn<bool>("withFix");     // false: the reason's fix taken out
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        // One strike of 13 px: none fits the cell.
+        const QByteArray tallBdf =
+            "STARTFONT 2.1\nFONT tall\nSIZE 13 75 75\nFONTBOUNDINGBOX 1 13 0 0\n"
+            "STARTPROPERTIES 2\nFONT_ASCENT 13\nFONT_DESCENT 0\nENDPROPERTIES\n"
+            "CHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 823 0\nDWIDTH 6 0\nBBX 1 1 0 0\nBITMAP\n"
+            "80\nENDCHAR\nENDFONT\n";
+        const QString cut = "the glyph for 0x46 has lit pixels outside the 5 x 7 cell";
+        const QString cutJa = "0x46 の字形には 5 x 7 の外に点があります";
+        QTest::newRow("cut glyph, crop not given")
+            << "tall.psf" << smallPsf1() << 0 << true << cut + "; --crop drops them"
+            << cutJa + "。「5 x 7 の外の点を切り捨てる」で切り捨てられます";
+        QTest::newRow("cut glyph, no fix")
+            << "tall.psf" << smallPsf1() << 0 << false << cut << cutJa;
+        QTest::newRow("console font, no such strike")
+            << "tall.psf" << smallPsf1() << 7 << true
+            << "no strike of 7 px; the font's strikes: 8 px"
+            << "7 px のストライクはありません。「ストライク」で選んでください "
+               "(フォントのストライク: "
+               "8 px)";
+        QTest::newRow("no strike fits") << "tall.pcf" << tallBdf << 0 << true
+                                        << "no strike fits 7 or 8 rows; the font's strikes: 13 px"
+                                        << "7 行か 8 行のストライクがありません。「ストライク」で"
+                                           "選んでください (フォントのストライク: 13 px)";
+        QTest::newRow("no strike fits, no fix")
+            << "tall.pcf" << tallBdf << 0 << false
+            << "no strike fits 7 or 8 rows; the font's strikes: 13 px"
+            << "7 行か 8 行のストライクがありません (フォントのストライク: 13 px)";
+        QTest::newRow("console font cut short")
+            << "cut.psf" << smallPsf1().left(100) << 0 << true
+            << "damaged console font: the file ends before glyph 12 of 256"
+            << "コンソールフォントが壊れています: 字形 256 個のうち 12 個でファイルが終わって"
+               "います";
+        QTest::newRow("console font glyphs too wide")
+            << "wide.psfu" << psf2WithTable().replace(28, 4, "\xff\xff\xff\xff") << 0 << true
+            << "damaged console font: glyphs of 4294967295 x 7 pixels"
+            << "コンソールフォントが壊れています: 字形が 4294967295 x 7 ピクセルです";
+        QTest::newRow("BDF font, strike asked")
+            << "tall.bdf" << tallBdf << 13 << true
+            << "a BDF font has one strike, placed with its ascent row on top: no other strike or "
+               "top row to take"
+            << "BDF フォントのストライクは 1 つで、アセントの行が上端です。ほかのストライクや上端の"
+               "行は選べません";
+    }
+
+    void fontReasonsInBothFrontEnds()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, strike);
+        QFETCH(bool, withFix);
+        QFETCH(QString, english);
+        QFETCH(QString, japanese);
+        const QString path =
+            name.endsWith(".pcf") ? pcfOf(mDir, bytes, "tall") : mDir.filePath(name);
+        QVERIFY(name.endsWith(".pcf") ? !path.isEmpty() : writeBytes(path, bytes));
+        FontImportOptions options;
+        if (strike)
+            options.strikeHeight = strike;
+        try {
+            (void)importFont(path, options);
+            QFAIL("imported");
+        } catch (const FileError &error) {
+            Reason reason = error.reason();
+            if (!withFix)
+                reason.fix.clear();
+            QCOMPARE(cli::englishReason(reason), english);
+            QCOMPARE(japaneseReason(reason), japanese);
+        }
     }
 
     // A font file opens in the dialog with the top row, crop and strike identify prints for
