@@ -1,6 +1,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/previewrequest.h"
+#include "cli/reasonwording.h"
 #include "cli/shownname.h"
 #include "cli/streams.h"
 
@@ -15,8 +16,8 @@ QList<QByteArray> decodedLines(const QStringList &texts)
     QList<QByteArray> lines;
     for (const QString &text : texts) {
         const DecodedLine line = decodeEscapes(text.toLocal8Bit());
-        if (!line.error.isEmpty())
-            throw UsageError{line.error};
+        if (line.error)
+            throw UsageError{englishReason(*line.error)};
         lines << line.codes;
     }
     return lines;

@@ -2,6 +2,7 @@
 #include "cli/command.h"
 #include "cli/commands.h"
 #include "cli/fontidentify.h"
+#include "cli/reasonwording.h"
 #include "cli/shownname.h"
 #include "cli/streams.h"
 #include "model/fileerror.h"
@@ -104,8 +105,8 @@ TableLayout tableLayoutOf(const Invocation &invocation)
         if (!formed && invocation.isSet(QString::fromLatin1(row->name)))
             row->field.write(layout, givenValue(invocation, *row));
     }
-    if (const QString problem = layoutProblem(layout); !problem.isEmpty())
-        throw UsageError{problem};
+    if (const std::optional<Reason> problem = layoutProblem(layout))
+        throw UsageError{englishReason(*problem)};
     return layout;
 }
 

@@ -2,6 +2,7 @@
 
 #include "dialogs/errorreport.h"
 #include "dialogs/locksave.h"
+#include "dialogs/reasonwording.h"
 #include "render/lcdimage.h"
 
 #include <QComboBox>
@@ -48,8 +49,8 @@ LineCodes typedLine(const QString &text)
     if (!typed)
         return {{}, u"半角の文字だけが使えます (ほかのコードは \\xNN で)"_s};
     const DecodedLine line = decodeEscapes(*typed);
-    if (!line.error.isEmpty())
-        return {{}, u"\\ の後は xNN (16 進 2 桁) か \\ です"_s};
+    if (line.error)
+        return {{}, japaneseReason(*line.error)};
     return {line.codes, {}};
 }
 

@@ -84,6 +84,39 @@ QString damagedConsoleFont(const QString &why)
     return u"コンソールフォントが壊れています: "_s + why;
 }
 
+// An option in a sentence, by the editor's label: 「ヘッダ」.
+QString word(TableOption option)
+{
+    return optionWord(option, Wording::Editor);
+}
+
+// A BDF glyph's reason begins with its name and, when it has one, its code.
+QString bdfGlyph(const Reason &reason, const QString &text)
+{
+    const QString code = reason.arg(1).isEmpty() ? QString() : u"(%1)"_s.arg(reason.arg(1));
+    return u"字形「%1」%2: %3"_s.arg(reason.arg(0), code, text);
+}
+
+// So many of the unit a table reason names: "8 バイト" in a binary table, "8 個の数" in text.
+QString amount(const QString &count, const QString &unit)
+{
+    return (unit == "numbers"_L1 ? u"%1 個の数"_s : u"%1 バイト"_s).arg(count);
+}
+
+// The tables a reason lists from args[from] on: their count, then each one's name and line.
+QString tableList(const Reason &reason, qsizetype from)
+{
+    QStringList names;
+    for (qsizetype i = from + 1; i + 1 < reason.args.size(); i += 2) {
+        const QString name = reason.arg(i).isEmpty() ? u"(名前なし)"_s : reason.arg(i);
+        names << u"%1 (%2 行目)"_s.arg(name, reason.arg(i + 1));
+    }
+    const qsizetype more = reason.arg(from).toLongLong() - names.size();
+    if (more > 0)
+        names << u"ほか %1 個"_s.arg(more);
+    return names.join(u"、"_s);
+}
+
 QString codeWording(const Reason &reason)
 {
     const auto arg = [&reason](qsizetype index) { return reason.arg(index); };
@@ -116,10 +149,191 @@ QString codeWording(const Reason &reason)
     case ReasonCode::TextAfterLastGlyph:
         return u"0xFF の字形の後ろにテキストがあります"_s;
     // formats
+    case ReasonCode::CodePage932Missing:
+        return u"コードページ 932 の変換がこのシステムにありません"_s;
+    case ReasonCode::NotAnExportFormat:
+        return u"5 つの出力形式 (アセンブラ、C、Pascal、インクルードファイル) のどれでもありません"_s;
+    case ReasonCode::AsmHeaderMissing:
+        return u"アセンブラの表には LSB か MSB で終わる見出しのコメントが要ります"_s;
+    case ReasonCode::CommentNeverClosed:
+        return u"ここで始まるコメントが閉じていません"_s;
+    case ReasonCode::ExpectedText:
+        return u"「%1」があるはずです"_s.arg(arg(0));
+    case ReasonCode::NoLine:
+        return u"「%1」の行がありません"_s.arg(arg(0));
+    case ReasonCode::TableNotClosed:
+        return u"表が「%1」で閉じていません"_s.arg(arg(0));
+    case ReasonCode::TableEntryMissing:
+        return u"表に %1 の項目がありません"_s.arg(arg(0));
+    case ReasonCode::MoreThan256Entries:
+        return u"項目が 256 を超えています"_s;
+    case ReasonCode::SecondEntry:
+        return u"%1 の項目が 2 つあります"_s.arg(arg(0));
+    case ReasonCode::TextAfterTable:
+        return u"表の終わりの後ろにテキストがあります"_s;
+    case ReasonCode::ExpectedDigits:
+        return u"1..%1 桁の %2 進数があるはずです"_s.arg(arg(0),
+                                                         arg(1) == "2"_L1 ? u"2"_s : u"16"_s);
+    case ReasonCode::NumberTooLarge:
+        return u"%1 は %2 より大きい数です"_s.arg(arg(0), arg(1));
+    case ReasonCode::UnexpectedText:
+        return u"思わぬ「%1」があります"_s.arg(arg(0));
+    case ReasonCode::BdfNoStartfont:
+        return u"BDF フォントではありません: STARTFONT で始まっていません"_s;
+    case ReasonCode::BdfEndsBeforeEndfont:
+        return u"ENDFONT の前でフォントが終わっています"_s;
+    case ReasonCode::BdfNeedsNumber:
+        return u"%1 の %2 番目の値は整数です"_s.arg(arg(0), arg(1));
+    case ReasonCode::BdfNoAscent:
+        return u"字形の前に FONT_ASCENT も FONTBOUNDINGBOX もありません"_s;
+    case ReasonCode::BdfBitmapBeforeBbx:
+        return bdfGlyph(reason, u"BITMAP が BBX より前にあります"_s);
+    case ReasonCode::BdfSecondGlyph:
+        return bdfGlyph(reason, u"このコードの字形は前にもありました"_s);
+    case ReasonCode::BdfExpectedEndchar:
+        return bdfGlyph(reason, u"BBX の行数のビットマップの後に ENDCHAR があるはずです"_s);
+    case ReasonCode::BdfNegativeBox:
+        return bdfGlyph(reason, u"BBX の幅か高さが負の数です"_s);
+    case ReasonCode::BdfKeywordBeforeBitmap:
+        return bdfGlyph(reason, u"BITMAP の前に %1 があります"_s.arg(arg(2)));
+    case ReasonCode::BdfEndsInsideBitmap:
+        return bdfGlyph(reason, u"ビットマップの途中でフォントが終わっています"_s);
+    case ReasonCode::BdfRowTooShort:
+        return bdfGlyph(reason, u"%1 ピクセルのビットマップの行には 16 進 %2 桁が要ります"_s.arg(
+                                    arg(2), arg(3)));
+    case ReasonCode::BdfRowNotHex:
+        return bdfGlyph(reason, u"ビットマップの行には 16 進の数字しか書けません"_s);
+    case ReasonCode::BdfPixelOutsideCell:
+        return bdfGlyph(
+            reason, u"セルの列 %1、行 %2 の点灯したピクセルが 5 x 7 のセルの外にあります"_s.arg(
+                        arg(2), arg(3)) +
+                        (reason.fix.isEmpty() ? QString()
+                                              : u" (%1で切り捨てられます)"_s.arg(fixWord(reason))));
     // tables: layouts, coding and placement
     case ReasonCode::ReadAsBinaryTable:
         return u"テキストではないので、バイナリの表として読みました"_s;
+    case ReasonCode::RowRecordSize:
+        return u"%1が %2 です: 行ごとの並びでは 1 文字 %3..%4 バイトです"_s.arg(
+            word(TableOption::Bytes), arg(0), arg(1), arg(2));
+    case ReasonCode::ColumnRecordSize:
+        return u"%1が %2 です: 列ごとの並びでは 1 文字 %3..%4 バイトです"_s.arg(
+            word(TableOption::Bytes), arg(0), arg(1), arg(2));
+    case ReasonCode::FirstBitOutOfRange:
+        return u"%1が %2 です: ビットは 0..7 です"_s.arg(word(TableOption::FirstBit), arg(0));
+    case ReasonCode::FirstBitShortForRow:
+        return u"%1が %2 です: ビット %2 から下には点が %3 つしか入らず、1 行には 5 つ要ります "
+               "(0 か 4..7 にしてください)"_s.arg(word(TableOption::FirstBit), arg(0), arg(1));
+    case ReasonCode::FirstBitShortForColumn:
+        return u"%1が %2 です: ビット %2 から下には点が %3 つしか入らず、%4 %5 からの 1 列には "
+               "%6 つ要ります (0、6 か 7 にしてください)"_s.arg(word(TableOption::FirstBit), arg(0),
+                                                                arg(1), word(TableOption::TopRow),
+                                                                arg(2), arg(3));
+    case ReasonCode::TopRowOutOfRange:
+        return u"%1が %2 です: 上端の行は 0..%3 です"_s.arg(word(TableOption::TopRow), arg(0),
+                                                            arg(1));
+    case ReasonCode::TopRowPastRecord:
+        return u"%1が %2 です: %2..%3 行目には 1 文字 %4 バイトが要りますが、%5は %6 です"_s.arg(
+            word(TableOption::TopRow), arg(0), arg(1), arg(2), word(TableOption::Bytes), arg(3));
+    case ReasonCode::NegativeSkip:
+        return u"%1が %2 です: ヘッダは 0 バイト以上です"_s.arg(word(TableOption::Skip), arg(0));
+    case ReasonCode::FirstCodeOutOfRange:
+        return u"%1が %2 です: コードは 0..255 です"_s.arg(word(TableOption::FirstCode), arg(0));
+    case ReasonCode::CountOutOfRange:
+        return u"%1が %2 です: コード %3 からの表は 1..%4 文字です"_s.arg(word(TableOption::Count),
+                                                                          arg(0), arg(1), arg(2));
+    case ReasonCode::TableLongerThanFont:
+        return u"1 文字 %1の 256 文字目の後に %2が残っています: 表の前のヘッダなら%3を、後ろを"
+               "読まないなら%4を 256 にしてください"_s.arg(
+                   amount(arg(2), arg(1)), amount(arg(0), arg(1)), word(TableOption::Skip),
+                   word(TableOption::Count));
+    case ReasonCode::TableShorterThanFont:
+        return u"1 文字 %1の 256 文字の表は %2ですが、この表は %3 文字と %4です: コードの"
+               "少ない表なら%5と%6を指定し、%7と%8を確かめてください"_s.arg(
+                   amount(arg(0), arg(1)), amount(arg(2), arg(1)), arg(3), amount(arg(4), arg(1)),
+                   word(TableOption::FirstCode), word(TableOption::Count), word(TableOption::Bytes),
+                   word(TableOption::Skip));
+    case ReasonCode::HeaderBeforeRecords:
+        return u"最初の文字の前に %1があります: そのヘッダには%2を %3 にし、%4も確かめてください"_s
+            .arg(amount(arg(0), arg(1)), word(TableOption::Skip), arg(2), word(TableOption::Bytes));
+    case ReasonCode::LeftAfterRecords:
+        return u"最後の文字 (コード %1) の後に %2が残っています: 読まないなら%3を %4 にし、%5と%6も"
+               "確かめてください"_s.arg(arg(2), amount(arg(0), arg(1)), word(TableOption::Count),
+                                        arg(3), word(TableOption::Bytes), word(TableOption::Skip));
+    case ReasonCode::LeftInNoRecord:
+        return u"%1が 1 文字 %2になりません: 最初の文字の前にあるなら%3を %4 に、最後の文字の"
+               "後ろなら%5を %6 にし、%7も確かめてください"_s.arg(
+                   amount(arg(0), arg(1)), amount(arg(2), arg(1)), word(TableOption::Skip), arg(3),
+                   word(TableOption::Count), arg(4), word(TableOption::Bytes));
+    case ReasonCode::CountPastTable:
+        return u"%1が %2 なので、飛ばした %3の後に %4が要りますが、表には %5しかありません"_s.arg(
+            word(TableOption::Count), arg(0), amount(arg(3), arg(2)), amount(arg(1), arg(2)),
+            amount(arg(4), arg(2)));
+    case ReasonCode::NoRecord:
+        return u"表には 1 文字 %1の字形が 1 つもありません"_s.arg(amount(arg(0), arg(1)));
+    case ReasonCode::MoreRecordsThanCodes:
+        return u"表には %1 文字ありますが、%3 からのコードは %2 個です"_s.arg(arg(0), arg(1),
+                                                                              arg(2)) +
+               (reason.fix.isEmpty() ? QString()
+                                     : u": %1を指定してください"_s.arg(fixWord(reason)));
+    case ReasonCode::DotsOutsideRows:
+        return u"%1 の字形: バイト %2 が 5 x 7 の外の点を点灯させます。%3で読む 7 行を選ぶか、"
+               "%4で外の点を切り捨ててください"_s.arg(arg(0), arg(1), word(TableOption::TopRow),
+                                                      word(TableOption::Crop));
+    case ReasonCode::DotsOutsideWindow:
+        return u"%1 の字形: バイト %2 が 5 x 7 の外の点を点灯させます。%3でバイトの最初の点の"
+               "位置を指定するか、%4で外の点を切り捨ててください"_s.arg(
+                   arg(0), arg(1), word(TableOption::FirstBit), word(TableOption::Crop));
+    case ReasonCode::RecordTooLong:
+        return u"%1 番目の字形には数が %2 個あり、%3の %4 を超えています"_s.arg(
+            arg(0), arg(1), word(TableOption::Bytes), arg(2));
+    case ReasonCode::UnknownCharset:
+        return u"%1は %2 のどれかです (「%3」ではありません)"_s.arg(word(TableOption::Charset),
+                                                                    arg(0), arg(1));
+    case ReasonCode::CodesCountMismatch:
+        return u"%1には %2 文字、表には %3 文字あります"_s.arg(word(TableOption::Codes), arg(0),
+                                                               arg(1));
+    case ReasonCode::SkipWithPlacedRecords:
+        return u"字形はキーか%1で置かれ、ヘッダもわかっています: %2は 0 にしてください"_s.arg(
+            word(TableOption::Codes), word(TableOption::Skip));
+    case ReasonCode::RecordPastEnd:
+        return u"%1 の字形が表の終わりを越えています: %2と%3を確かめてください"_s.arg(
+            arg(0), word(TableOption::Skip), word(TableOption::Bytes));
+    case ReasonCode::NotCharacterList:
+        return u"「%1」は文字の一覧ではありません (%2)"_s.arg(arg(0), word(TableOption::Codes));
     // tables: the source-text reader and identify
+    case ReasonCode::NotANumber:
+        return u"「%1」は数ではありません"_s.arg(arg(0));
+    case ReasonCode::ValueOutsideByte:
+        return u"%1 は 0..255 の外です"_s.arg(arg(0));
+    case ReasonCode::SumOutsideByte:
+        return u"和 %1 は 0..255 の外です"_s.arg(arg(0));
+    case ReasonCode::StringNotByte:
+        return u"文字列に U+%1 があり、1 バイトに入りません"_s.arg(arg(0));
+    case ReasonCode::KeyNotCharacter:
+        return u"キー %1 は文字ではありません: U+%2 は Unicode の外です"_s.arg(arg(0), arg(1));
+    case ReasonCode::RangeHoldsNoKey:
+        return u"%1 で終わる範囲にはキーがありません"_s.arg(arg(0));
+    case ReasonCode::TooManyAlternatives:
+        return u"「|」でつないだ候補が %1 個を超えています"_s.arg(arg(0));
+    case ReasonCode::NestedTooDeep:
+        return u"リストの入れ子が %1 段を超えています"_s.arg(arg(0));
+    case ReasonCode::RangeHoldsNoCode:
+        return u"範囲 [%1 ... %2] にはコードがありません"_s.arg(arg(0), arg(1));
+    case ReasonCode::NoTableInText:
+        return u"テキストに表がありません: 数のリスト ({ ... } か [ ... ]) も"
+               "データ行 (db、.byte) もありません"_s;
+    case ReasonCode::SeveralTables:
+        return u"テキストに表が %1 個あります: %2"_s.arg(arg(0), tableList(reason, 0)) +
+               (reason.fix.isEmpty() ? QString() : u"。%1で選んでください"_s.arg(fixWord(reason)));
+    case ReasonCode::TwoTablesNamed:
+        return u"%2 行目と %3 行目の 2 つの表が「%1」という名前です (%4)"_s.arg(
+            arg(0), arg(1), arg(2), word(TableOption::Array));
+    case ReasonCode::NoTableNamed:
+        return u"「%1」という表はありません (%2)。テキストにある表: %3"_s.arg(
+            arg(0), word(TableOption::Array), tableList(reason, 1));
+    // lcd
+    case ReasonCode::BadEscape:
+        return u"\\ の後は xNN (16 進 2 桁) か \\ です"_s;
     // code pages
     case ReasonCode::NoCodePageConverter:
         return u"文字コード %1 の変換が iconv にありません"_s.arg(arg(0));

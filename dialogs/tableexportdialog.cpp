@@ -1,5 +1,6 @@
 #include "dialogs/tableexportdialog.h"
 
+#include "dialogs/reasonwording.h"
 #include "dialogs/tablelayoutbox.h"
 #include "tables/tableoptions.h"
 
@@ -300,7 +301,7 @@ TableForm TableExportDialog::tableForm() const
     return TableForm(formChoice->currentData().toInt());
 }
 
-// What export-raw would refuse, in its words; empty when the table can be written.
+// What export-raw would refuse, in the editor's words; empty when the table can be written.
 QString TableExportDialog::problem() const
 {
     if (tableForm() != TableForm::Binary && !isIdentifier(nameEdit->text()))
@@ -308,7 +309,9 @@ QString TableExportDialog::problem() const
     if (isReservedWord(tableForm(), nameEdit->text()))
         return QStringLiteral("「%1」は%2の予約語なので配列名にできません")
             .arg(nameEdit->text(), tableFormRow(tableForm()).label);
-    return worded(layoutProblem(layoutBox->tableLayout()), Wording::Editor);
+    if (const std::optional<Reason> refused = layoutProblem(layoutBox->tableLayout()))
+        return japaneseReason(*refused);
+    return {};
 }
 
 void TableExportDialog::update()

@@ -63,8 +63,9 @@ public:
     const std::bitset<GlyphCount> &cutCodes() const { return mCutCodes; }
 
 private:
-    [[noreturn]] void fail(const QString &reason) const { throw lineError(mIndex + 1, reason); }
-    [[noreturn]] void failGlyph(const BdfGlyph &glyph, const QString &reason) const;
+    [[noreturn]] void fail(Reason reason) const { throw lineError(mIndex + 1, std::move(reason)); }
+    [[noreturn]] void failGlyph(const BdfGlyph &glyph, ReasonCode code,
+                                const QStringList &more = {}, const QString &fix = {}) const;
     Words nextLine();
     int number(const Words &words, int index) const;
     void readHeader();
@@ -87,11 +88,12 @@ private:
     std::bitset<GlyphCount> mCutCodes;
 };
 
-void BdfReader::failGlyph(const BdfGlyph &glyph, const QString &reason) const
+// A glyph's reason names it first: its name, and its code when it has one.
+void BdfReader::failGlyph(const BdfGlyph &glyph, ReasonCode code, const QStringList &more,
+                          const QString &fix) const
 {
-    const QString code =
-        glyph.code >= 0 ? QStringLiteral(" (%1)").arg(codeName(glyph.code)) : QString();
-    fail(QStringLiteral("glyph '%1'%2: %3").arg(glyph.name, code, reason));
+    const QString shownCode = glyph.code >= 0 ? codeName(glyph.code) : QString();
+    fail(Reason{code, QStringList{glyph.name, shownCode} + more, fix});
 }
 
 // The next line that holds anything but a COMMENT, as words; an error at the end of the file.
@@ -103,7 +105,7 @@ Words BdfReader::nextLine()
             return words;
     }
     mIndex = qMax<qsizetype>(mLines.size() - 1, 0);
-    fail(QStringLiteral("the font ends before ENDFONT"));
+    fail(Reason{ReasonCode::BdfEndsBeforeEndfont});
 }
 
 int BdfReader::number(const Words &words, int index) const
@@ -111,16 +113,15 @@ int BdfReader::number(const Words &words, int index) const
     bool ok = false;
     const int value = index < words.size() ? words[index].toInt(&ok) : 0;
     if (!ok)
-        fail(QStringLiteral("%1 needs a whole number as value %2")
-                 .arg(QString::fromLatin1(words[0].left(40)))
-                 .arg(index));
+        fail(Reason{ReasonCode::BdfNeedsNumber,
+                    {QString::fromLatin1(words[0].left(40)), QString::number(index)}});
     return value;
 }
 
 void BdfReader::readHeader()
 {
     if (nextLine()[0] != "STARTFONT")
-        fail(QStringLiteral("not a BDF font: it does not begin with STARTFONT"));
+        fail(Reason{ReasonCode::BdfNoStartfont});
 }
 
 void BdfReader::readProperties()
@@ -136,7 +137,7 @@ qint64 BdfReader::ascent() const
         return *mAscent;
     if (mBoxAscent)
         return *mBoxAscent;
-    fail(QStringLiteral("neither FONT_ASCENT nor FONTBOUNDINGBOX comes before the glyphs"));
+    fail(Reason{ReasonCode::BdfNoAscent});
 }
 
 FontDots BdfReader::read()
@@ -160,14 +161,14 @@ void BdfReader::readGlyph(const QByteArray &name)
     for (Words words = nextLine(); words[0] != "BITMAP"; words = nextLine())
         readGlyphLine(glyph, words);
     if (!glyph.box)
-        failGlyph(glyph, QStringLiteral("BITMAP comes before BBX"));
+        failGlyph(glyph, ReasonCode::BdfBitmapBeforeBbx);
     if (glyph.code >= 0 && mSeen.test(glyph.code))
-        failGlyph(glyph, QStringLiteral("a glyph for this code came before"));
+        failGlyph(glyph, ReasonCode::BdfSecondGlyph);
     if (glyph.code >= 0)
         mSeen.set(glyph.code);
     readBitmap(glyph);
     if (nextLine()[0] != "ENDCHAR")
-        failGlyph(glyph, QStringLiteral("expected ENDCHAR after the bitmap rows of its BBX"));
+        failGlyph(glyph, ReasonCode::BdfExpectedEndchar);
 }
 
 // Codes outside 0..255 (-1 among them: no standard code) are read but not placed.
@@ -179,9 +180,9 @@ void BdfReader::readGlyphLine(BdfGlyph &glyph, const Words &words)
     } else if (words[0] == "BBX") {
         glyph.box = BdfBox{number(words, 1), number(words, 2), number(words, 3), number(words, 4)};
         if (glyph.box->width < 0 || glyph.box->height < 0)
-            failGlyph(glyph, QStringLiteral("BBX has a negative width or height"));
+            failGlyph(glyph, ReasonCode::BdfNegativeBox);
     } else if (words[0] == "ENDCHAR" || words[0] == "STARTCHAR" || words[0] == "ENDFONT") {
-        failGlyph(glyph, QStringLiteral("%1 before BITMAP").arg(QString::fromLatin1(words[0])));
+        failGlyph(glyph, ReasonCode::BdfKeywordBeforeBitmap, {QString::fromLatin1(words[0])});
     }
 }
 
@@ -191,7 +192,7 @@ void BdfReader::readBitmap(const BdfGlyph &glyph)
     const qint64 top = ascent() - (qint64(box.yoff) + box.height);
     for (int i = 0; i < box.height; ++i) {
         if (++mIndex == mLines.size())
-            failGlyph(glyph, QStringLiteral("the font ends inside the bitmap"));
+            failGlyph(glyph, ReasonCode::BdfEndsInsideBitmap);
         placeRow(glyph, top + i, trimmed(mLines[mIndex]));
     }
 }
@@ -203,13 +204,12 @@ void BdfReader::placeRow(const BdfGlyph &glyph, qint64 cellRow, QByteArrayView r
     const BdfBox &box = *glyph.box;
     const qint64 digits = (qint64(box.width) + 7) / 8 * 2;
     if (row.size() < digits)
-        failGlyph(glyph, QStringLiteral("a bitmap row of %1 pixels needs %2 hex digits")
-                             .arg(box.width)
-                             .arg(digits));
+        failGlyph(glyph, ReasonCode::BdfRowTooShort,
+                  {QString::number(box.width), QString::number(digits)});
     for (qint64 j = 0; j < box.width; ++j) {
         const int digit = hexValue(row[j / 4]);
         if (digit < 0)
-            failGlyph(glyph, QStringLiteral("a bitmap row holds only hex digits"));
+            failGlyph(glyph, ReasonCode::BdfRowNotHex);
         if (digit & (8 >> (j % 4)))
             placeDot(glyph, box.xoff + j, cellRow);
     }
@@ -221,10 +221,8 @@ void BdfReader::placeDot(const BdfGlyph &glyph, qint64 x, qint64 y)
         if (glyph.code >= 0)
             mDots[glyph.code] |= Glyph::dotBit(quint8(x), quint8(y));
     } else if (!mCrop && glyph.code >= 0) {
-        failGlyph(glyph, QStringLiteral("lit pixel at cell column %1, row %2 lies outside the "
-                                        "5 x 7 cell; --crop drops them")
-                             .arg(x)
-                             .arg(y));
+        failGlyph(glyph, ReasonCode::BdfPixelOutsideCell, {QString::number(x), QString::number(y)},
+                  QStringLiteral("crop"));
     } else if (glyph.code >= 0) {
         ++mCutDots;
         mCutCodes.set(glyph.code);

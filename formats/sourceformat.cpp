@@ -54,9 +54,7 @@ FontReading asmToFont(QByteArrayView bytes)
     const std::optional<bool> msbFirst = asmMsbFirst(bytes);
     if (msbFirst)
         return asmTableToFont(bytes, *msbFirst);
-    return FontReading{std::nullopt,
-                       lineError(1, QStringLiteral("an assembler table needs its header comment "
-                                                   "ending in LSB or MSB"))};
+    return FontReading{std::nullopt, lineError(1, Reason{ReasonCode::AsmHeaderMissing})};
 }
 
 } // namespace
@@ -75,9 +73,7 @@ FontReading sourceToFont(QByteArrayView bytes)
     case Format::Unknown:
         break;
     }
-    return FontReading{std::nullopt,
-                       lineError(1, QStringLiteral("not one of the five export formats (assembler, "
-                                                   "C, Pascal, include file)"))};
+    return FontReading{std::nullopt, lineError(1, Reason{ReasonCode::NotAnExportFormat})};
 }
 
 } // namespace kelvane

@@ -1,14 +1,15 @@
 #include "formats/sourcetext.h"
 
+#include "model/fileerror.h"
+
 #include <cstring>
-#include <stdexcept>
 
 namespace kelvane {
 
 SourceText::SourceText()
 {
     if (!mEncoder.isValid())
-        throw std::runtime_error("code page 932 is not available");
+        throw ReasonError(Reason{ReasonCode::CodePage932Missing});
     mBytes.resize(InitialCapacity);
 }
 

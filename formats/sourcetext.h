@@ -17,7 +17,7 @@ public:
     // The largest export (21028 bytes) fits the first allocation.
     static constexpr qsizetype InitialCapacity = 24 * 1024;
 
-    // Throws std::runtime_error when the C library has no converter for code page 932.
+    // Throws ReasonError when the C library has no converter for code page 932.
     SourceText();
 
     // The line is built whole by the caller; an empty one is a blank line.

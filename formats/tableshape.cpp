@@ -56,8 +56,7 @@ qsizetype commentEnd(QByteArrayView text, qsizetype index, const QList<CommentMa
         if (mark.close == "\n")
             return close < 0 ? text.size() : close;
         if (close < 0)
-            throw lineError(lineAt(text, index), QStringLiteral("a comment opens here and is "
-                                                                "never closed"));
+            throw lineError(lineAt(text, index), Reason{ReasonCode::CommentNeverClosed});
         return close + mark.close.size();
     }
     return index;
@@ -78,9 +77,10 @@ public:
     FontDots read();
 
 private:
-    [[noreturn]] void fail(qsizetype index, const QString &reason) const
+    [[noreturn]] void fail(qsizetype index, Reason reason) const
     {
-        throw lineError(qBound<qsizetype>(1, index + 1, qMax<qsizetype>(mLines.size(), 1)), reason);
+        throw lineError(qBound<qsizetype>(1, index + 1, qMax<qsizetype>(mLines.size(), 1)),
+                        std::move(reason));
     }
     QByteArray line(qsizetype index) const { return compacted(mLines[index]); }
     void skipHead();
@@ -107,7 +107,7 @@ FontDots TableReader::read()
     int missing = 0;
     while (mSeen.test(missing))
         ++missing;
-    fail(mLines.size(), QStringLiteral("the table has no entry for %1").arg(codeName(missing)));
+    fail(mLines.size(), Reason{ReasonCode::TableEntryMissing, {codeName(missing)}});
 }
 
 void TableReader::skipHead()
@@ -124,9 +124,10 @@ void TableReader::skipHead()
             while (mIndex + 1 < mLines.size() && trimmed(mLines[mIndex]).endsWith('\\'))
                 ++mIndex;
         else if (!text.isEmpty())
-            fail(mIndex, QStringLiteral("expected '%1'").arg(mShape.openingShown));
+            fail(mIndex,
+                 Reason{ReasonCode::ExpectedText, {QString::fromLatin1(mShape.openingShown)}});
     }
-    fail(mIndex, QStringLiteral("no line '%1'").arg(mShape.openingShown));
+    fail(mIndex, Reason{ReasonCode::NoLine, {QString::fromLatin1(mShape.openingShown)}});
 }
 
 void TableReader::readEntries()
@@ -143,16 +144,17 @@ void TableReader::readEntries()
         }
     }
     if (!mShape.closing.isEmpty())
-        fail(mIndex, QStringLiteral("the table is not closed by '%1'").arg(mShape.closingShown));
+        fail(mIndex,
+             Reason{ReasonCode::TableNotClosed, {QString::fromLatin1(mShape.closingShown)}});
 }
 
 void TableReader::addEntry(const TableEntry &entry)
 {
     const int code = entry.code >= 0 ? entry.code : mEntries;
     if (code >= GlyphCount)
-        fail(mIndex, QStringLiteral("more than 256 entries"));
+        fail(mIndex, Reason{ReasonCode::MoreThan256Entries});
     if (mSeen.test(code))
-        fail(mIndex, QStringLiteral("a second entry for %1").arg(codeName(code)));
+        fail(mIndex, Reason{ReasonCode::SecondEntry, {codeName(code)}});
     mSeen.set(code);
     mDots[code] = entry.dots;
     ++mEntries;
@@ -162,7 +164,7 @@ void TableReader::checkTail()
 {
     for (; mIndex < mLines.size(); ++mIndex)
         if (!line(mIndex).isEmpty())
-            fail(mIndex, QStringLiteral("text after the end of the table"));
+            fail(mIndex, Reason{ReasonCode::TextAfterTable});
 }
 
 } // namespace
@@ -178,7 +180,7 @@ bool EntryCursor::take(QByteArrayView literal)
 void EntryCursor::expect(QByteArrayView literal)
 {
     if (!take(literal))
-        fail(QStringLiteral("expected '%1'").arg(QString::fromLatin1(literal)));
+        fail(Reason{ReasonCode::ExpectedText, {QString::fromLatin1(literal)}});
 }
 
 int EntryCursor::number(int base, int maxDigits, int max)
@@ -188,13 +190,12 @@ int EntryCursor::number(int base, int maxDigits, int max)
     while (digits < mRest.size() && digitValue(mRest[digits]) < base && digits <= maxDigits)
         value = value * base + digitValue(mRest[digits++]);
     if (digits == 0 || digits > maxDigits)
-        fail(QStringLiteral("expected a number of 1 to %1 %2 digits")
-                 .arg(maxDigits)
-                 .arg(base == 2 ? QStringLiteral("binary") : QStringLiteral("hex")));
+        fail(Reason{ReasonCode::ExpectedDigits,
+                    {QString::number(maxDigits), QString::number(base)}});
     if (value > max)
-        fail(QStringLiteral("%1 is larger than %2")
-                 .arg(QString::fromLatin1(mRest.first(digits)))
-                 .arg(QString::number(max, base).toUpper()));
+        fail(Reason{
+            ReasonCode::NumberTooLarge,
+            {QString::fromLatin1(mRest.first(digits)), QString::number(max, base).toUpper()}});
     mRest = mRest.sliced(digits);
     return value;
 }
@@ -202,13 +203,13 @@ int EntryCursor::number(int base, int maxDigits, int max)
 void EntryCursor::expectEnd()
 {
     if (!mRest.isEmpty())
-        fail(QStringLiteral("unexpected '%1'")
-                 .arg(QString::fromLatin1(mRest.first(qMin<qsizetype>(mRest.size(), 20)))));
+        fail(Reason{ReasonCode::UnexpectedText,
+                    {QString::fromLatin1(mRest.first(qMin<qsizetype>(mRest.size(), 20)))}});
 }
 
-void EntryCursor::fail(const QString &reason) const
+void EntryCursor::fail(Reason reason) const
 {
-    throw lineError(mLine, reason);
+    throw lineError(mLine, std::move(reason));
 }
 
 FontDots readTable(QByteArrayView text, const TableShape &shape)

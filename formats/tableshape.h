@@ -23,7 +23,7 @@ public:
     // 1 to maxDigits digits in base 2 or 16, at most max.
     int number(int base, int maxDigits, int max);
     void expectEnd();
-    [[noreturn]] void fail(const QString &reason) const;
+    [[noreturn]] void fail(Reason reason) const;
 
 private:
     QByteArrayView mRest;

@@ -111,8 +111,7 @@ DecodedLine decodeEscapes(const QByteArray &text)
         }
         const auto [code, length] = escapeAt(text, i);
         if (length == 0) {
-            line.error = u"'\\' starts \\xNN (two hex digits) or \\\\, in '%1'"_s.arg(
-                QString::fromLocal8Bit(text));
+            line.error = Reason{ReasonCode::BadEscape, {QString::fromLocal8Bit(text)}};
             return line;
         }
         line.codes += code;

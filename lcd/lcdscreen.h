@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/fonttable.h"
+#include "model/reason.h"
 
 #include <QByteArray>
 #include <QList>
@@ -38,11 +39,11 @@ inline constexpr int MaxLcdScale = 32;
 inline constexpr int DefaultLcdScale = 4;
 
 // The codes of a line of text: its bytes as they are, but "\xNN" (two hex digits) for any code
-// and "\\" for the backslash. error is empty when the text is fine.
+// and "\\" for the backslash. error is nullopt when the text is fine.
 struct DecodedLine
 {
     QByteArray codes;
-    QString error;
+    std::optional<Reason> error;
 };
 [[nodiscard]] DecodedLine decodeEscapes(const QByteArray &text);
 // Typed text as the display's codes: each character its single byte in code page 932, so

@@ -27,9 +27,78 @@ namespace kelvane {
     X(TextEndsInsideGlyph)   /* code */                                                        \
     X(TextAfterLastGlyph)                                                                      \
     /* formats */                                                                              \
+    X(CodePage932Missing)                                                                      \
+    X(NotAnExportFormat)                                                                       \
+    X(AsmHeaderMissing)                                                                        \
+    X(CommentNeverClosed)                                                                      \
+    X(ExpectedText)          /* text */                                                        \
+    X(NoLine)                /* text */                                                        \
+    X(TableNotClosed)        /* text */                                                        \
+    X(TableEntryMissing)     /* code */                                                        \
+    X(MoreThan256Entries)                                                                      \
+    X(SecondEntry)           /* code */                                                        \
+    X(TextAfterTable)                                                                          \
+    X(ExpectedDigits)        /* most digits, base: 2 or 16 */                                  \
+    X(NumberTooLarge)        /* number, largest, both as written */                            \
+    X(UnexpectedText)        /* text */                                                        \
+    X(BdfNoStartfont)                                                                          \
+    X(BdfEndsBeforeEndfont)                                                                    \
+    X(BdfNeedsNumber)        /* keyword, value index */                                        \
+    X(BdfNoAscent)                                                                             \
+    X(BdfBitmapBeforeBbx)    /* glyph name, code or empty */                                   \
+    X(BdfSecondGlyph)        /* glyph name, code or empty */                                   \
+    X(BdfExpectedEndchar)    /* glyph name, code or empty */                                   \
+    X(BdfNegativeBox)        /* glyph name, code or empty */                                   \
+    X(BdfKeywordBeforeBitmap) /* glyph name, code or empty, keyword */                         \
+    X(BdfEndsInsideBitmap)   /* glyph name, code or empty */                                   \
+    X(BdfRowTooShort)        /* glyph name, code or empty, pixels, digits */                   \
+    X(BdfRowNotHex)          /* glyph name, code or empty */                                   \
+    X(BdfPixelOutsideCell)   /* glyph name, code or empty, column, row */                      \
     /* tables: layouts, coding and placement */                                                \
     X(ReadAsBinaryTable)                                                                       \
+    /* a unit is "bytes" in a binary table, "numbers" in source text */                        \
+    X(RowRecordSize)         /* bytes, least, most */                                          \
+    X(ColumnRecordSize)      /* bytes, least, most */                                          \
+    X(FirstBitOutOfRange)    /* bit */                                                         \
+    X(FirstBitShortForRow)   /* bit, dots held */                                              \
+    X(FirstBitShortForColumn) /* bit, dots held, top row, dots needed */                       \
+    X(TopRowOutOfRange)      /* top row, most */                                               \
+    X(TopRowPastRecord)      /* top row, last row, bytes needed, bytes */                      \
+    X(NegativeSkip)          /* skip */                                                        \
+    X(FirstCodeOutOfRange)   /* code */                                                        \
+    X(CountOutOfRange)       /* count, first code, most */                                     \
+    X(TableLongerThanFont)   /* left, unit, record bytes */                                    \
+    X(TableShorterThanFont)  /* record bytes, unit, expected, records, left */                 \
+    X(HeaderBeforeRecords)   /* left, unit, skip */                                            \
+    X(LeftAfterRecords)      /* left, unit, last code, records */                              \
+    X(LeftInNoRecord)        /* left, unit, record bytes, skip, records */                     \
+    X(CountPastTable)        /* count, needed, unit, skipped, held */                          \
+    X(NoRecord)              /* record bytes, unit */                                          \
+    X(MoreRecordsThanCodes)  /* records, codes, first code */                                  \
+    X(DotsOutsideRows)       /* code, byte */                                                  \
+    X(DotsOutsideWindow)     /* code, byte */                                                  \
+    X(RecordTooLong)         /* record, numbers, bytes */                                      \
+    X(UnknownCharset)        /* names, name */                                                 \
+    X(CodesCountMismatch)    /* characters, records */                                         \
+    X(SkipWithPlacedRecords)                                                                   \
+    X(RecordPastEnd)         /* code */                                                        \
+    X(NotCharacterList)      /* name */                                                        \
     /* tables: the source-text reader and identify */                                          \
+    X(NotANumber)            /* text */                                                        \
+    X(ValueOutsideByte)      /* value as written */                                            \
+    X(SumOutsideByte)        /* sum */                                                         \
+    X(StringNotByte)         /* code point in hex */                                           \
+    X(KeyNotCharacter)       /* key, code point in hex */                                      \
+    X(RangeHoldsNoKey)       /* last key */                                                    \
+    X(TooManyAlternatives)   /* most */                                                        \
+    X(NestedTooDeep)         /* most */                                                        \
+    X(RangeHoldsNoCode)      /* first, last */                                                 \
+    X(NoTableInText)                                                                           \
+    X(SeveralTables)         /* count, then each table named: its name, its line */            \
+    X(TwoTablesNamed)        /* name, line, line */                                            \
+    X(NoTableNamed)          /* name, count, then each table named: its name, its line */      \
+    /* lcd */                                                                                  \
+    X(BadEscape)             /* text */                                                        \
     /* code pages */                                                                           \
     X(NoCodePageConverter)   /* iconv's name of the code page */                               \
     /* fonts */                                                                                \

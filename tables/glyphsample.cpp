@@ -32,7 +32,7 @@ std::unique_ptr<ByteEntries> entriesOf(RawLayout kind, int firstBit, int topRow)
     layout.firstBit = firstBit;
     layout.topRow = topRow;
     layout.bytesPerGlyph = CachedIndexes;
-    if (!layoutProblem(layout).isEmpty())
+    if (layoutProblem(layout))
         return nullptr;
     auto entries = std::make_unique<ByteEntries>();
     for (int index = 0; index < CachedIndexes; ++index)

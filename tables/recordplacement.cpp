@@ -162,10 +162,9 @@ SourceTable paddedRecords(const SourceTable &table, const TableLayout &layout)
         const qsizetype size = table.recordSizes[i];
         if (size > layout.bytesPerGlyph)
             throw lineError(table.recordLines[i],
-                            QStringLiteral("record %1 holds %2 numbers, more than --bytes %3")
-                                .arg(i + 1)
-                                .arg(size)
-                                .arg(layout.bytesPerGlyph));
+                            Reason{ReasonCode::RecordTooLong,
+                                   {QString::number(i + 1), QString::number(size),
+                                    QString::number(layout.bytesPerGlyph)}});
         padded.lines.add(padded.values.size(), table.recordLines[i]);
         padded.values += table.values.sliced(from, size);
         padded.values += QByteArray(layout.bytesPerGlyph - size, '\0');
@@ -179,8 +178,8 @@ std::array<int, GlyphCount> recordOfCode(const SourceTable &table, const Charact
 {
     const std::optional<CodePage> page = codePageNamed(charset);
     if (!page)
-        throw lineError(1, QStringLiteral("--charset takes one of %1, not '%2'")
-                               .arg(codePageNames().join(QStringLiteral(", ")), charset));
+        throw lineError(1, Reason{ReasonCode::UnknownCharset,
+                                  {codePageNames().join(QStringLiteral(", ")), charset}});
     KeyPlacer placer(*page, charset, notes);
     if (!codes.isEmpty()) {
         for (qsizetype i = 0; i < codes.size(); ++i)
@@ -211,15 +210,12 @@ RecordStarts recordStarts(const TableNumbers &numbers, const TableLayout &layout
     }
     const qsizetype records = recordCount(table, layout);
     if (!numbers.codes.isEmpty() && numbers.codes.size() != records)
-        throw lineError(table.line, QStringLiteral("the --codes list holds %1 characters, "
-                                                   "the table %2 records")
-                                        .arg(numbers.codes.size())
-                                        .arg(records));
+        throw lineError(table.line,
+                        Reason{ReasonCode::CodesCountMismatch,
+                               {QString::number(numbers.codes.size()), QString::number(records)}});
     // An array of records has its header by structure; --skip counts a flat table's.
     if (table.structured() && layout.skip != 0)
-        throw lineError(table.line, QStringLiteral("the records are placed by their keys or "
-                                                   "--codes and the header is known: give no "
-                                                   "--skip"));
+        throw lineError(table.line, Reason{ReasonCode::SkipWithPlacedRecords});
     const qsizetype first = table.structured() ? table.header : layout.skip;
     const std::array<int, GlyphCount> recordOf = recordOfCode(table, numbers.codes, charset, notes);
     for (int code = 0; code < GlyphCount; ++code) {
@@ -227,9 +223,7 @@ RecordStarts recordStarts(const TableNumbers &numbers, const TableLayout &layout
             continue;
         starts[code] = first + qsizetype(recordOf[code]) * layout.bytesPerGlyph;
         if (starts[code] + layout.bytesPerGlyph > paddedSize)
-            throw lineError(table.line, QStringLiteral("the record of %1 lies past the table's "
-                                                       "end: check --skip and --bytes")
-                                            .arg(codeName(code)));
+            throw lineError(table.line, Reason{ReasonCode::RecordPastEnd, {codeName(code)}});
     }
     return starts;
 }

@@ -185,12 +185,12 @@ void addNumber(SourceTable &table, const Token &token, bool negative, bool assem
     if (negative)
         value = -value;
     if (!number && !table.problem)
-        table.problem = lineError(
-            token.line, QStringLiteral("'%1' is not a number").arg(shortText(token.text)));
-    else if ((value < 0 || value > 255) && !table.problem)
         table.problem =
-            lineError(token.line, QStringLiteral("%1%2 is outside 0..255")
-                                      .arg(negative ? u"-" : u"", shortText(token.text)));
+            lineError(token.line, Reason{ReasonCode::NotANumber, {shortText(token.text)}});
+    else if ((value < 0 || value > 255) && !table.problem)
+        table.problem = lineError(token.line, Reason{ReasonCode::ValueOutsideByte,
+                                                     {(negative ? QStringLiteral("-") : QString()) +
+                                                      shortText(token.text)}});
     table.lines.add(table.values.size(), token.line);
     table.values.append(char(quint8(value)));
 }

@@ -22,7 +22,8 @@ namespace kelvane {
 // The table named name (its name or dotted path), or the only one. Errors name the lines:
 // no table, several without --array, two of one name, an unknown name.
 [[nodiscard]] const SourceTable &chooseTable(const SourceTreeReading &reading, const QString &name);
-// The names of tables for a message: the first few, and how many more.
-[[nodiscard]] QString tableNames(const SourceTreeReading &reading);
+// The tables as a reason names them: how many there are, then the first few, each as its
+// name (empty for a table without one) and its line.
+[[nodiscard]] QStringList tableNames(const SourceTreeReading &reading);
 
 } // namespace kelvane

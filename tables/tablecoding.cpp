@@ -1,6 +1,5 @@
 #include "tables/tablecoding.h"
 
-#include "model/digitforms.h"
 #include "model/packing.h"
 
 #include <bit>
@@ -15,11 +14,11 @@ class Places
 public:
     Places(qsizetype size, const LineMap *lines) : mSize(size), mLines(lines) {}
 
-    [[nodiscard]] FormatError error(qsizetype index, const QString &reason) const
+    [[nodiscard]] FormatError error(qsizetype index, Reason reason) const
     {
         if (!mLines)
-            return offsetError(index, reason);
-        return lineError(mLines->lineOf(qBound<qsizetype>(0, index, mSize - 1)), reason);
+            return offsetError(index, std::move(reason));
+        return lineError(mLines->lineOf(qBound<qsizetype>(0, index, mSize - 1)), std::move(reason));
     }
     // Whether the first count numbers from start stand on lines of their own, as a header's
     // do; unknown for binary.
@@ -29,6 +28,7 @@ public:
             return std::nullopt;
         return mLines->lineOf(start + count - 1) != mLines->lineOf(start + count);
     }
+    // As the reasons name it.
     QString unit() const { return mLines ? QStringLiteral("numbers") : QStringLiteral("bytes"); }
     qsizetype size() const { return mSize; }
 
@@ -46,22 +46,14 @@ TableSpan wholeFontSpan(const TableLayout &layout, const Places &places)
     const qsizetype data = qMax<qsizetype>(0, places.size() - layout.skip);
     const qsizetype records = data / layout.bytesPerGlyph;
     if (records >= GlyphCount)
-        throw places.error(
-            expected, QStringLiteral("%1 %2 are left after the 256th record of %3 %2: give --skip "
-                                     "for a header before the table, or --count 256 to ignore "
-                                     "what follows")
-                          .arg(places.size() - expected)
-                          .arg(places.unit())
-                          .arg(layout.bytesPerGlyph));
-    throw places.error(places.size(),
-                       QStringLiteral("a table of 256 glyphs of %1 %2 is %3 %2, this one holds "
-                                      "%4 records and %5 %2 more: for a table of fewer codes "
-                                      "give --first-code and --count; check --bytes and --skip")
-                           .arg(layout.bytesPerGlyph)
-                           .arg(places.unit())
-                           .arg(expected)
-                           .arg(records)
-                           .arg(data % layout.bytesPerGlyph));
+        throw places.error(expected,
+                           Reason{ReasonCode::TableLongerThanFont,
+                                  {QString::number(places.size() - expected), places.unit(),
+                                   QString::number(layout.bytesPerGlyph)}});
+    throw places.error(places.size(), Reason{ReasonCode::TableShorterThanFont,
+                                             {QString::number(layout.bytesPerGlyph), places.unit(),
+                                              QString::number(expected), QString::number(records),
+                                              QString::number(data % layout.bytesPerGlyph)}});
 }
 
 // Numbers that fill no record: before the first record (a header: --skip) or after the last
@@ -71,31 +63,21 @@ FormatError leftOver(const TableLayout &layout, const Places &places, qsizetype 
 {
     const int firstCode = layout.firstCode.value_or(0);
     const std::optional<bool> header = places.endsLine(layout.skip, left);
-    const QString before = QStringLiteral("%1 %2 stand before the first record: give --skip %3 "
-                                          "for that header")
-                               .arg(left)
-                               .arg(places.unit())
-                               .arg(layout.skip + left);
-    const QString after = QStringLiteral("%1 %2 are left after the last record (code %3): give "
-                                         "--count %4 to ignore them")
-                              .arg(left)
-                              .arg(places.unit())
-                              .arg(codeName(firstCode + int(records) - 1))
-                              .arg(records);
+    const QString shownLeft = QString::number(left);
+    const QString skip = QString::number(layout.skip + left);
     if (header == true)
-        return places.error(layout.skip, before + QStringLiteral("; check --bytes"));
+        return places.error(
+            layout.skip, Reason{ReasonCode::HeaderBeforeRecords, {shownLeft, places.unit(), skip}});
+    const QString count = QString::number(records);
     if (header == false)
-        return places.error(layout.skip + records * layout.bytesPerGlyph,
-                            after + QStringLiteral("; check --bytes and --skip"));
-    return places.error(layout.skip + records * layout.bytesPerGlyph,
-                        QStringLiteral("%1 %2 fill no record of %3: if they stand before the "
-                                       "first record, give --skip %4; if after the last, "
-                                       "--count %5; check --bytes")
-                            .arg(left)
-                            .arg(places.unit())
-                            .arg(layout.bytesPerGlyph)
-                            .arg(layout.skip + left)
-                            .arg(records));
+        return places.error(
+            layout.skip + records * layout.bytesPerGlyph,
+            Reason{ReasonCode::LeftAfterRecords,
+                   {shownLeft, places.unit(), codeName(firstCode + int(records) - 1), count}});
+    return places.error(
+        layout.skip + records * layout.bytesPerGlyph,
+        Reason{ReasonCode::LeftInNoRecord,
+               {shownLeft, places.unit(), QString::number(layout.bytesPerGlyph), skip, count}});
 }
 
 TableSpan partialSpan(const TableLayout &layout, const Places &places)
@@ -106,27 +88,23 @@ TableSpan partialSpan(const TableLayout &layout, const Places &places)
     if (layout.count) {
         const qsizetype needed = qsizetype(*layout.count) * layout.bytesPerGlyph;
         if (needed > data)
-            throw places.error(places.size(),
-                               QStringLiteral("--count %1 needs %2 %3 after the %4 skipped, the "
-                                              "table has %5")
-                                   .arg(*layout.count)
-                                   .arg(needed)
-                                   .arg(places.unit())
-                                   .arg(layout.skip)
-                                   .arg(data));
+            throw places.error(
+                places.size(),
+                Reason{ReasonCode::CountPastTable,
+                       {QString::number(*layout.count), QString::number(needed), places.unit(),
+                        QString::number(layout.skip), QString::number(data)}});
         return {firstCode, *layout.count};
     }
     if (records == 0)
-        throw places.error(places.size(), QStringLiteral("the table holds no record of %1 %2")
-                                              .arg(layout.bytesPerGlyph)
-                                              .arg(places.unit()));
+        throw places.error(
+            places.size(),
+            Reason{ReasonCode::NoRecord, {QString::number(layout.bytesPerGlyph), places.unit()}});
     if (records > GlyphCount - firstCode)
         throw places.error(layout.skip + qsizetype(GlyphCount - firstCode) * layout.bytesPerGlyph,
-                           QStringLiteral("the table holds %1 records, more than the %2 codes "
-                                          "from %3: give --count")
-                               .arg(records)
-                               .arg(GlyphCount - firstCode)
-                               .arg(codeName(firstCode)));
+                           Reason{ReasonCode::MoreRecordsThanCodes,
+                                  {QString::number(records),
+                                   QString::number(GlyphCount - firstCode), codeName(firstCode)},
+                                  QStringLiteral("count")});
     if (data % layout.bytesPerGlyph != 0)
         throw leftOver(layout, places, records, data % layout.bytesPerGlyph);
     return {firstCode, int(records)};
@@ -163,13 +141,9 @@ ByteDots columnRecordByte(const TableLayout &layout, int index, quint8 value)
 FormatError outsideError(const Places &places, qsizetype index, int code, quint8 value,
                          bool rowsAway)
 {
-    const QString fix = rowsAway ? QStringLiteral("--top-row chooses the 7 rows read, --crop "
-                                                  "drops the dots outside them")
-                                 : QStringLiteral("--first-bit says where a byte's first dot is, "
-                                                  "--crop drops the dots outside the window");
-    return places.error(index, QStringLiteral("glyph %1: byte 0x%2 lights dots outside the "
-                                              "5 x 7 window: %3")
-                                   .arg(codeName(code), hex2(value), fix));
+    return places.error(
+        index, Reason{rowsAway ? ReasonCode::DotsOutsideRows : ReasonCode::DotsOutsideWindow,
+                      {codeName(code), codeName(value)}});
 }
 
 Glyph::DotBits recordDots(QByteArrayView record, const TableLayout &layout, int code,
@@ -189,8 +163,8 @@ Glyph::DotBits recordDots(QByteArrayView record, const TableLayout &layout, int 
 FontDots readTable(QByteArrayView bytes, const TableLayout &layout, const FontDots &base,
                    const Places &places)
 {
-    if (const QString problem = layoutProblem(layout); !problem.isEmpty())
-        throw places.error(0, problem);
+    if (std::optional<Reason> problem = layoutProblem(layout))
+        throw places.error(0, std::move(*problem));
     const TableSpan span = spanOf(layout, places);
     FontDots dots = base;
     for (int i = 0; i < span.count; ++i) {

@@ -74,7 +74,7 @@ QList<TableLayout> allLayouts(qsizetype size, const IdentifyScope &scope)
                             layout.topRow = topRow;
                             layout.skip = skip;
                             layout.firstCode = firstCode;
-                            if (layoutProblem(layout).isEmpty())
+                            if (!layoutProblem(layout))
                                 layouts.append(layout);
                         }
     }

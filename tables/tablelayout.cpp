@@ -12,67 +12,62 @@ constexpr int MinColumnBytes = Glyph::Columns;
 constexpr int MaxRecordBytes = 16;
 constexpr int MaxTopRow = 8;
 
-QString recordSizeProblem(const TableLayout &layout)
+using Problem = std::optional<Reason>;
+
+Problem problemOf(ReasonCode code, std::initializer_list<int> values)
+{
+    QStringList args;
+    for (const int value : values)
+        args << QString::number(value);
+    return Reason{code, args};
+}
+
+Problem recordSizeProblem(const TableLayout &layout)
 {
     const bool rows = layout.layout == RawLayout::Rows;
     const int least = rows ? MinRowBytes : MinColumnBytes;
     if (layout.bytesPerGlyph >= least && layout.bytesPerGlyph <= MaxRecordBytes)
         return {};
-    return QStringLiteral("--bytes %1: a record of %2 is %3..%4 bytes")
-        .arg(layout.bytesPerGlyph)
-        .arg(rows ? u"rows" : u"columns")
-        .arg(least)
-        .arg(MaxRecordBytes);
+    return problemOf(rows ? ReasonCode::RowRecordSize : ReasonCode::ColumnRecordSize,
+                     {layout.bytesPerGlyph, least, MaxRecordBytes});
 }
 
 // A row needs 5 dots in its byte; a column needs 7 below its top row.
-QString firstBitProblem(const TableLayout &layout)
+Problem firstBitProblem(const TableLayout &layout)
 {
     if (layout.firstBit < 0 || layout.firstBit > 7)
-        return QStringLiteral("--first-bit %1: a bit is 0..7").arg(layout.firstBit);
+        return problemOf(ReasonCode::FirstBitOutOfRange, {layout.firstBit});
     const int held = dotsPerByte(layout.firstBit);
     if (layout.layout == RawLayout::Rows && held < Glyph::Columns)
-        return QStringLiteral("--first-bit %1: a byte from bit %1 down holds %2 dots, a row needs "
-                              "5 (give 0 or 4..7)")
-            .arg(layout.firstBit)
-            .arg(held);
+        return problemOf(ReasonCode::FirstBitShortForRow, {layout.firstBit, held});
     if (layout.layout == RawLayout::Columns && held < Glyph::Rows + layout.topRow)
-        return QStringLiteral("--first-bit %1: a byte from bit %1 down holds %2 dots, a column "
-                              "from --top-row %3 needs %4 (give 0, 6 or 7)")
-            .arg(layout.firstBit)
-            .arg(held)
-            .arg(layout.topRow)
-            .arg(Glyph::Rows + layout.topRow);
+        return problemOf(ReasonCode::FirstBitShortForColumn,
+                         {layout.firstBit, held, layout.topRow, Glyph::Rows + layout.topRow});
     return {};
 }
 
-QString topRowProblem(const TableLayout &layout)
+Problem topRowProblem(const TableLayout &layout)
 {
     if (layout.topRow < 0 || layout.topRow > MaxTopRow)
-        return QStringLiteral("--top-row %1: the top row is 0..%2")
-            .arg(layout.topRow)
-            .arg(MaxTopRow);
+        return problemOf(ReasonCode::TopRowOutOfRange, {layout.topRow, MaxTopRow});
     if (layout.layout == RawLayout::Rows && layout.topRow + Glyph::Rows > layout.bytesPerGlyph)
-        return QStringLiteral("--top-row %1: rows %1..%2 need records of %3 bytes, --bytes is %4")
-            .arg(layout.topRow)
-            .arg(layout.topRow + Glyph::Rows - 1)
-            .arg(layout.topRow + Glyph::Rows)
-            .arg(layout.bytesPerGlyph);
+        return problemOf(ReasonCode::TopRowPastRecord,
+                         {layout.topRow, layout.topRow + Glyph::Rows - 1,
+                          layout.topRow + Glyph::Rows, layout.bytesPerGlyph});
     return {};
 }
 
-QString rangeProblem(const TableLayout &layout)
+Problem rangeProblem(const TableLayout &layout)
 {
     const int firstCode = layout.firstCode.value_or(0);
     if (layout.skip < 0)
-        return QStringLiteral("--skip %1: the header is 0 or more bytes").arg(layout.skip);
+        return problemOf(ReasonCode::NegativeSkip, {layout.skip});
     if (firstCode < 0 || firstCode >= GlyphCount)
-        return QStringLiteral("--first-code %1: a code is 0..255").arg(firstCode);
+        return problemOf(ReasonCode::FirstCodeOutOfRange, {firstCode});
     if (layout.count && (*layout.count < 1 || *layout.count > GlyphCount - firstCode))
-        return QStringLiteral("--count %1: from code %2 a table holds 1..%3 glyphs")
-            .arg(*layout.count)
-            .arg(codeName(firstCode))
-            .arg(GlyphCount - firstCode);
+        return Reason{ReasonCode::CountOutOfRange,
+                      {QString::number(*layout.count), codeName(firstCode),
+                       QString::number(GlyphCount - firstCode)}};
     return {};
 }
 
@@ -97,12 +92,12 @@ const TablePreset *findTablePreset(QStringView name)
     return nullptr;
 }
 
-QString layoutProblem(const TableLayout &layout)
+std::optional<Reason> layoutProblem(const TableLayout &layout)
 {
-    for (const QString &problem : {recordSizeProblem(layout), firstBitProblem(layout),
-                                   topRowProblem(layout), rangeProblem(layout)})
-        if (!problem.isEmpty())
-            return problem;
+    for (Problem (*problem)(const TableLayout &) :
+         {recordSizeProblem, firstBitProblem, topRowProblem, rangeProblem})
+        if (Problem found = problem(layout))
+            return found;
     return {};
 }
 

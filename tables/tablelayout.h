@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/reason.h"
+
 #include <QList>
 #include <QString>
 #include <QStringView>
@@ -49,9 +51,9 @@ struct TablePreset
 // The preset of that name, in any case; nullptr for none.
 [[nodiscard]] const TablePreset *findTablePreset(QStringView name);
 
-// Why the options themselves do not describe a table ("--first-bit 2 holds only 3 dots of a
-// row; rows need 0 or 4..7"), empty when they do.
-[[nodiscard]] QString layoutProblem(const TableLayout &layout);
+// Why the options themselves do not describe a table (a first bit 2 leaves a row 3 dots of
+// the 5 it needs), nullopt when they do.
+[[nodiscard]] std::optional<Reason> layoutProblem(const TableLayout &layout);
 
 // The two bit orders that --bits names, as plain ROM dumps (256 records, nothing else) have them.
 //   Rows:    LSB-first has the leftmost dot in bit 4 (first bit 4), MSB-first in bit 0.

@@ -154,25 +154,6 @@ QString optionWord(TableOption option, Wording wording)
     return QStringLiteral("「%1」").arg(plainLabel(row.label));
 }
 
-QString worded(const QString &message, Wording wording)
-{
-    if (wording == Wording::CommandLine)
-        return message;
-    static const QRegularExpression OptionName(QStringLiteral("--([a-z][a-z-]*[a-z])"));
-    QString text;
-    qsizetype from = 0;
-    for (const QRegularExpressionMatch &match : OptionName.globalMatch(message)) {
-        text += QStringView(message).sliced(from, match.capturedStart() - from).toString();
-        from = match.capturedEnd();
-        const TableOptionRow *found = nullptr;
-        for (const TableOptionRow &row : tableOptionRows())
-            if (match.capturedView(1) == QLatin1StringView(row.name))
-                found = &row;
-        text += found ? optionWord(found->option, wording) : match.captured();
-    }
-    return text + QStringView(message).sliced(from).toString();
-}
-
 QList<const TableOptionRow *> layoutFieldRows()
 {
     QList<const TableOptionRow *> rows;

@@ -114,9 +114,6 @@ struct TableOptionRow
 [[nodiscard]] QString optionLabel(TableOption option);
 // The option in a sentence: "--skip", or 「ヘッダ」.
 [[nodiscard]] QString optionWord(TableOption option, Wording wording);
-// A table message (written in the command line's words, which name each option "--NAME") in
-// wording's words.
-[[nodiscard]] QString worded(const QString &message, Wording wording);
 
 // The two layouts, each with its word on the command line and its entry in the editor.
 struct LayoutChoice

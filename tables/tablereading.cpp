@@ -20,9 +20,8 @@ TableNumbersReading tableNumbers(const SourceTreeReading &tree, const TableSourc
         if (!source.codes.isEmpty()) {
             const SourceTable &codes = chooseTable(tree, source.codes);
             if (codes.characters.isEmpty())
-                throw lineError(codes.line, QStringLiteral("'%1' is no list of characters "
-                                                           "(--codes)")
-                                                .arg(shownText(source.codes)));
+                throw lineError(codes.line,
+                                Reason{ReasonCode::NotCharacterList, {shownText(source.codes)}});
             numbers.codes = codes.characters;
         }
         return {std::move(numbers), {}};
@@ -80,8 +79,8 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
     const SourceTable &table = numbers.table;
     const LineMap *lines = numbers.text ? &table.lines : nullptr;
     return readCatching([&] {
-        if (const QString problem = layoutProblem(layout); !problem.isEmpty())
-            throw numbers.text ? lineError(1, problem) : offsetError(0, problem);
+        if (std::optional<Reason> problem = layoutProblem(layout))
+            throw numbers.text ? lineError(1, *problem) : offsetError(0, *problem);
         const SourceTable flat = paddedRecords(table, layout);
         if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
             FontReading read =

@@ -27,8 +27,8 @@ std::optional<RecordKey> numberKey(const Token &token, TreeFrame &frame)
         return huge;
     }
     if (!frame.table.problem)
-        frame.table.problem = lineError(
-            token.line, QStringLiteral("'%1' is not a number").arg(shortText(token.text)));
+        frame.table.problem =
+            lineError(token.line, Reason{ReasonCode::NotANumber, {shortText(token.text)}});
     return RecordKey{0, false, true}; // refused with the table it stands in
 }
 
@@ -41,9 +41,8 @@ std::optional<RecordKey> keyOf(const Token &token, TreeFrame &frame)
     if (decoder.atEnd() && !token.body.isEmpty() && !token.bytes) {
         if (!isCodePoint(first) && !frame.table.problem)
             frame.table.problem = lineError(
-                token.line, QStringLiteral("the key %1 is no character: U+%2 is outside "
-                                           "Unicode")
-                                .arg(shortText(token.text), QString::number(first, 16).toUpper()));
+                token.line, Reason{ReasonCode::KeyNotCharacter,
+                                   {shortText(token.text), QString::number(first, 16).toUpper()}});
         return RecordKey{qint64(first), true, false};
     }
     // Straight into the name: a long key costs its length once.
@@ -74,8 +73,8 @@ std::optional<RecordKey> patternKey(TreeFrame &frame)
         last > std::numeric_limits<qint32>::max()) {
         if (!frame.table.problem)
             frame.table.problem =
-                lineError(frame.pending->line, QStringLiteral("the range ending in %1 holds no key")
-                                                   .arg(shortText(frame.pending->text)));
+                lineError(frame.pending->line,
+                          Reason{ReasonCode::RangeHoldsNoKey, {shortText(frame.pending->text)}});
         return RecordKey{0, false, true}; // refused with the table it stands in
     }
     from.last = qint32(last);
@@ -95,9 +94,8 @@ bool takeAlternative(TreeFrame &frame)
     else if (frame.alternatives.size() < MaxAlternatives)
         frame.alternatives.append(*key);
     else if (!frame.table.problem)
-        frame.table.problem = lineError(
-            token.line,
-            QStringLiteral("more than %1 alternatives joined by '|'").arg(MaxAlternatives));
+        frame.table.problem = lineError(token.line, Reason{ReasonCode::TooManyAlternatives,
+                                                           {QString::number(MaxAlternatives)}});
     frame.pending.reset();
     frame.negative = false;
     --frame.tokens; // the next alternative stands first, as a key does

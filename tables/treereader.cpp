@@ -237,7 +237,7 @@ private:
     {
         if (mStack.size() > MaxDepth) {
             mError = lineError(token.line,
-                               QStringLiteral("lists nested more than %1 deep").arg(MaxDepth));
+                               Reason{ReasonCode::NestedTooDeep, {QString::number(MaxDepth)}});
             return false;
         }
         TreeFrame &frame = top();
@@ -293,9 +293,9 @@ private:
                 parent.bracketLast = quint8(table.values[1]);
             if (range && quint8(table.values[1]) < quint8(table.values[0]) && !parent.table.problem)
                 parent.table.problem =
-                    lineError(line, QStringLiteral("the range [%1 ... %2] holds no code")
-                                        .arg(quint8(table.values[0]))
-                                        .arg(quint8(table.values[1])));
+                    lineError(line, Reason{ReasonCode::RangeHoldsNoCode,
+                                           {QString::number(quint8(table.values[0])),
+                                            QString::number(quint8(table.values[1]))}});
             return;
         }
         if (parent.key && parent.key->none)

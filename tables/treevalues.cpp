@@ -29,14 +29,14 @@ void flatten(SourceTable &table)
 void add(SourceTable &table, const Token &token, qint64 value, bool negative, bool notNumber)
 {
     if (notNumber && !table.problem)
-        table.problem = lineError(
-            token.line, QStringLiteral("'%1' is not a number").arg(shortText(token.text)));
+        table.problem =
+            lineError(token.line, Reason{ReasonCode::NotANumber, {shortText(token.text)}});
     if (negative)
         value = -value;
     if ((value < 0 || value > 255) && !table.problem)
-        table.problem =
-            lineError(token.line, QStringLiteral("%1%2 is outside 0..255")
-                                      .arg(negative ? u"-" : u"", shortText(token.text)));
+        table.problem = lineError(token.line, Reason{ReasonCode::ValueOutsideByte,
+                                                     {(negative ? QStringLiteral("-") : QString()) +
+                                                      shortText(token.text)}});
     flatten(table);
     table.lines.add(table.values.size(), token.line);
     table.values.append(char(quint8(value)));
@@ -65,7 +65,7 @@ void addValue(TreeFrame &frame, const Token &token, qint64 value, bool negative,
     frame.itemValue = value;
     if ((value < 0 || value > 255) && !notNumber && !frame.table.problem)
         frame.table.problem =
-            lineError(token.line, QStringLiteral("the sum %1 is outside 0..255").arg(value));
+            lineError(token.line, Reason{ReasonCode::SumOutsideByte, {QString::number(value)}});
     add(frame.table, token, std::clamp<qint64>(value, 0, 255), false, notNumber);
 }
 
@@ -80,9 +80,9 @@ SourceTable literalTable(const Token &token)
     for (char32_t c : part.characters) {
         part.values.append(char(quint8(c)));
         if (c > 0xFF && !part.problem)
-            part.problem = lineError(token.line, QStringLiteral("the string holds U+%1, "
-                                                                "not a byte")
-                                                     .arg(quint32(c), 4, 16, QLatin1Char('0')));
+            part.problem = lineError(
+                token.line, Reason{ReasonCode::StringNotByte,
+                                   {QString::number(quint32(c), 16).rightJustified(4, u'0')}});
     }
     return part;
 }

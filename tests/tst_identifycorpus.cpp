@@ -104,7 +104,7 @@ QList<TableLayout> corpusLayouts()
                         layout.skip = span.skip;
                         layout.firstCode = span.firstCode;
                         layout.count = span.count;
-                        if (layoutProblem(layout).isEmpty())
+                        if (!layoutProblem(layout))
                             layouts.append(layout);
                     }
     return layouts;

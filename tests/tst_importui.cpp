@@ -539,7 +539,8 @@ private slots:
             stayedOpen = dialog->isVisible();
             QTest::keyClick(dialog, Qt::Key_Escape);
         });
-        QVERIFY2(reason.startsWith("line 1: no table in the text"), qPrintable(reason));
+        QVERIFY2(reason.startsWith("1 行目: テキストに表がありません"), qPrintable(reason));
+        QVERIFY2(!reason.contains("--"), qPrintable(reason));
         QVERIFY(stayedOpen);
         QCOMPARE(window.undoStack()->count(), 0);
     }
@@ -616,6 +617,13 @@ private slots:
             QVERIFY2(import->lossLine->text().startsWith("切り捨てる点: 1 個 (0x2C)"),
                      qPrintable(import->lossLine->text()));
             QVERIFY(!import->strikeChoice && !import->topRow); // one strike, ascent on top
+            import->cropBox->setChecked(false);
+            QCOMPARE(
+                import->lossLine->text(),
+                QString("字形「comma」(0x2C): セルの列 1、行 7 の点灯したピクセルが 5 x 7 の"
+                        "セルの外にあります (「5 x 7 の外の点を切り捨てる」で切り捨てられます)"));
+            QVERIFY(!import->buttons->button(QDialogButtonBox::Ok)->isEnabled());
+            import->cropBox->setChecked(true);
             pressReturn(dialog);
         });
         // clang-format off
@@ -1075,6 +1083,69 @@ private slots:
         QVERIFY(!dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
     }
 
+    // A table the chosen layout cannot read says why in Japanese, naming the dialog's boxes.
+    void tableErrorsInJapanese_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<TableLayout>("layout");
+        QTest::addColumn<QString>("message");
+        const QByteArray seven = "const unsigned char t[] = {\n"
+                                 "    0x20, 0, 0, 0, 0, 0, 0,\n"
+                                 "    0, 0, 0, 0, 0, 0, 0,\n"
+                                 "};\n";
+        TableLayout one;
+        one.bytesPerGlyph = 7;
+        one.firstCode = 0x41;
+        one.count = 1;
+        QTest::newRow("a dot outside the window")
+            << "seven.c" << seven << one
+            << "2 行目: 0x41 の字形: バイト 0x20 が 5 x 7 の外の点を点灯させます。「先頭ビット」"
+               "でバイトの最初の点の位置を指定するか、「5 x 7 の外の点を切り捨てる」で外の点を"
+               "切り捨ててください";
+        TableLayout last = one;
+        last.firstCode = 0xFF;
+        last.count.reset();
+        QTest::newRow("more records than codes")
+            << "seven.c" << seven << last
+            << "3 行目: 表には 2 文字ありますが、0xFF からのコードは 1 個です: 「文字数」を"
+               "指定してください";
+        TableLayout three = one;
+        three.firstCode = 0;
+        three.count = 3;
+        QTest::newRow("a count past the table")
+            << "seven.c" << seven << three
+            << "3 行目: 「文字数」が 3 なので、飛ばした 0 個の数の後に 21 個の数が要りますが、表"
+               "には 14 個の数しかありません";
+        TableLayout header = one;
+        header.skip = 1;
+        QTest::newRow("a header beside keys")
+            << "keyed.py" << QByteArray("GLYPHS = {\n    'A': (1, 2, 3, 4, 5, 6, 7),\n}\n")
+            << header
+            << "1 行目: 字形はキーか「コードの一覧」で置かれ、ヘッダもわかっています: 「ヘッダ」は"
+               " 0 にしてください";
+        QTest::newRow("a binary table of no font's length")
+            << "rom.bin" << QByteArray(100, '\0') << TableLayout()
+            << "オフセット 100: 1 文字 8 バイトの 256 文字の表は 2048 バイトですが、この表は 12 "
+               "文字と 4 バイトです: コードの少ない表なら「先頭コード」と「文字数」を指定し、"
+               "「1文字のバイト数」と「ヘッダ」を確かめてください (テキストではないので、"
+               "バイナリの表として読みました)";
+    }
+
+    void tableErrorsInJapanese()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(TableLayout, layout);
+        QFETCH(QString, message);
+        const QString path = mDir.filePath(name);
+        QVERIFY(writeBytes(path, bytes));
+        ImportDialog dialog(path, FontDots{});
+        dialog.layoutBox->setTableLayout(layout);
+        QCOMPARE(dialog.lossLine->text(), message);
+        QVERIFY(!dialog.buttons->button(QDialogButtonBox::Ok)->isEnabled());
+    }
+
     // The first filter lists fonts and tables together; the dialog starts where the last
     // import was chosen, also in a new window.
     void importFileDialogFilterAndFolder()
@@ -1307,11 +1378,15 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("editorWords");
-        QTest::newRow("bytes") << "bytes" << 3 << "「1文字のバイト数」 3: a record of rows";
-        QTest::newRow("first bit") << "first-bit" << 2 << "「先頭ビット」 2: a byte from bit 2";
+        QTest::newRow("bytes") << "bytes" << 3
+                               << "「1文字のバイト数」が 3 です: 行ごとの並びでは 1 文字 7..16 "
+                                  "バイトです";
+        QTest::newRow("first bit") << "first-bit" << 2
+                                   << "「先頭ビット」が 2 です: ビット 2 から下には点が 3 つしか"
+                                      "入らず、1 行には 5 つ要ります (0 か 4..7 にしてください)";
         QTest::newRow("top row") << "top-row" << 2
-                                 << "「上端の行」 2: rows 2..8 need records of 9 bytes, "
-                                    "「1文字のバイト数」 is 8";
+                                 << "「上端の行」が 2 です: 2..8 行目には 1 文字 9 バイトが"
+                                    "要りますが、「1文字のバイト数」は 8 です";
     }
 
     void refusedInBothFrontEndsWords()
@@ -1326,8 +1401,7 @@ private slots:
             {"first-bit", dialog.layoutBox->numberBox(TableOption::FirstBit)},
             {"top-row", dialog.layoutBox->numberBox(TableOption::TopRow)}};
         boxes[option]->setValue(value);
-        QVERIFY2(dialog.problemLine->text().startsWith(editorWords),
-                 qPrintable(dialog.problemLine->text()));
+        QCOMPARE(dialog.problemLine->text(), editorWords);
         QVERIFY(!dialog.problemLine->text().contains("--"));
         QVERIFY(!dialog.saveButton->isEnabled());
 

@@ -71,7 +71,7 @@ private slots:
         QFETCH(QByteArray, text);
         QFETCH(QByteArray, codes);
         const DecodedLine line = decodeEscapes(text);
-        QCOMPARE(line.error.isEmpty(), !codes.isEmpty());
+        QCOMPARE(!line.error, !codes.isEmpty());
         if (!codes.isEmpty())
             QCOMPARE(line.codes, codes);
     }

@@ -95,6 +95,62 @@ private slots:
         QCOMPARE(cli::englishMessage(file), u"f.bin: offset 1800: the file is empty"_s);
         QCOMPARE(japaneseMessage(file), u"f.bin: オフセット 1800: ファイルが空です"_s);
     }
+
+    // Reasons whose wording is put together from their values: a list of tables, a BDF glyph
+    // with or without its code, a table's unit, an option that fixes it.
+    void composedWordings_data()
+    {
+        QTest::addColumn<Reason>("reason");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("japanese");
+        QTest::newRow("tables, one without a name, and more")
+            << Reason{ReasonCode::SeveralTables,
+                      {u"7"_s, u"a"_s, u"1"_s, QString(), u"3"_s},
+                      u"array"_s}
+            << u"the text holds 7 tables: a (line 1), (no name) (line 3), and 5 more; give "
+               "--array NAME"_s
+            << u"テキストに表が 7 個あります: a (1 行目)、(名前なし) (3 行目)、ほか 5 個。"
+               "「配列」で選んでください"_s;
+        QTest::newRow("every table named")
+            << Reason{ReasonCode::NoTableNamed,
+                      {u"fnt"_s, u"2"_s, u"font"_s, u"4"_s, u"big"_s, u"9"_s}}
+            << u"no table named 'fnt' (--array); the text holds: font (line 4), big (line 9)"_s
+            << u"「fnt」という表はありません (「配列」)。テキストにある表: font (4 行目)、"
+               "big (9 行目)"_s;
+        QTest::newRow("a BDF glyph with its code, crop to fix it")
+            << Reason{ReasonCode::BdfPixelOutsideCell,
+                      {u"comma"_s, u"0x2C"_s, u"1"_s, u"7"_s},
+                      u"crop"_s}
+            << u"glyph 'comma' (0x2C): lit pixel at cell column 1, row 7 lies outside the 5 x 7 "
+               "cell; --crop drops them"_s
+            << u"字形「comma」(0x2C): セルの列 1、行 7 の点灯したピクセルが 5 x 7 のセルの外に"
+               "あります (「5 x 7 の外の点を切り捨てる」で切り捨てられます)"_s;
+        QTest::newRow("a BDF glyph without a code")
+            << Reason{ReasonCode::BdfSecondGlyph, {u"A"_s, QString()}}
+            << u"glyph 'A': a glyph for this code came before"_s
+            << u"字形「A」: このコードの字形は前にもありました"_s;
+        QTest::newRow("numbers of source text")
+            << Reason{ReasonCode::NoRecord, {u"8"_s, u"numbers"_s}}
+            << u"the table holds no record of 8 numbers"_s
+            << u"表には 1 文字 8 個の数の字形が 1 つもありません"_s;
+        QTest::newRow("bytes of a binary table")
+            << Reason{ReasonCode::NoRecord, {u"8"_s, u"bytes"_s}}
+            << u"the table holds no record of 8 bytes"_s
+            << u"表には 1 文字 8 バイトの字形が 1 つもありません"_s;
+        QTest::newRow("an escape the display line cannot read")
+            << Reason{ReasonCode::BadEscape, {u"a\\q"_s}}
+            << u"'\\' starts \\xNN (two hex digits) or \\\\, in 'a\\q'"_s
+            << u"\\ の後は xNN (16 進 2 桁) か \\ です"_s;
+    }
+
+    void composedWordings()
+    {
+        QFETCH(Reason, reason);
+        QFETCH(QString, english);
+        QFETCH(QString, japanese);
+        QCOMPARE(cli::englishReason(reason), english);
+        QCOMPARE(japaneseReason(reason), japanese);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestReasons)

@@ -452,10 +452,10 @@ private slots:
         const auto named =
             std::find_if(reading.tables.begin(), reading.tables.end(),
                          [&](const SourceTable &t) { return t.shownName() == name; });
-        QVERIFY2(named != reading.tables.end(), qPrintable(tableNames(reading)));
+        QVERIFY2(named != reading.tables.end(), qPrintable(tableNames(reading).join(u", ")));
         for (const SourceTable &other : reading.tables) // no other table than "old"
             QVERIFY2(&other == &*named || other.shownName().endsWith(QStringLiteral("old")),
-                     qPrintable(tableNames(reading)));
+                     qPrintable(tableNames(reading).join(u", ")));
         const SourceTable &table = *named;
         QVERIFY2(!table.problem, qPrintable(table.problem ? cli::englishMessage(*table.problem) : QString()));
         QCOMPARE(table.shownName(), name);
