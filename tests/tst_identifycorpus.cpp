@@ -554,6 +554,7 @@ private slots:
             {"zeptoforth/char-data",      "picture rows, '%% ..#..', in Forth"},
             {"hd44780sim/table",          "an unnamed array of glyph lists, each taken for a table"},
             {"canopyeda/glyph_rows",      "picture strings of '#' and ' ' keyed by character"},
+            {"sparkfun8x7/char_table",    "an array per glyph, width byte first, through pointers"},
         };
         // clang-format on
         QStringList names;
