@@ -468,10 +468,11 @@ private:
     // Identify on a table as its project ships it; counted in mShipped.
     void shipped(const Manifest &line)
     {
-        const QByteArray input = fileBytes(RealWorld + line.project + u'/' + line.fixture);
-        const GlyphRows glyphs = readGlyphs(RealWorld + line.project + u'/' + line.glyphsFile);
+        const QByteArray input = fileBytes(line.fixturePath());
+        const GlyphRows glyphs = readGlyphs(line);
         const FontDots top = windowOf(glyphs, windowTops(line.windowTop).first());
-        const bool letters = top[u'A'] != 0 && top[u'a'] != 0 && top[u'0'] != 0;
+        // Capitals and digits are enough to judge by: some real fonts have no lower case.
+        const bool letters = top[u'A'] != 0 && top[u'0'] != 0;
         const QString name = line.project + u'/' + line.table;
         QList<FileCandidate> found;
         try {
@@ -532,36 +533,53 @@ private slots:
         QVERIFY2(mReal.passed >= 0.995 * mReal.cases, qPrintable(mReal.failures.value(0)));
     }
 
-    // The real tables as their projects ship them: candidate 1's line imports every glyph the
-    // project draws, in either 5 x 7 window where the manifest allows both. The tables identify
-    // finds today must stay found; the others are counted and named (their
-    // files are forms the source reader does not read, or their keys need another charset).
+    // The real tables of both sets as their projects ship them: candidate 1's line imports
+    // every glyph the project draws, in either 5 x 7 window where the manifest allows both.
+    // Each row pins today's state: the tables listed below are not found yet, each for the
+    // reason given; a reader that learns the form flips its row.
     void shippedTables_data()
     {
         QTest::addColumn<Manifest>("line");
-        QTest::addColumn<bool>("found");
-        const QStringList found = {
-            "adafruit-gfx/font", "adafruit-framebuf/table", "wokwi/fontA00", "vremulcd/fontA00",
-            "vremulcd/fontA02", "lexus2k/ssd1306xled_font5x7", "tvout/font6x8",
-            "onebitdisplay/ucSmallFont", "microdotphat/font", "pcd8544rs/char_to_bytes",
-            "charlcd/_jp", "charlcd/_eu", "luma/LCD_FONT", "gomax7219/fontLCD",
-            "rdagger/font", // a width byte before each glyph
-            "oledcore/GLYPHS", "dotnetiot/Ascii",
-            "nuttx/NXFONT_BITMAP", // one #define per glyph
-            "rdagger/table"};      // lines of bare numbers
-        for (const Manifest &line : manifest()) {
-            const QString name = line.project + u'/' + line.table;
-            QTest::newRow(qPrintable(name)) << line << found.contains(name);
+        QTest::addColumn<QString>("notFoundWhy"); // empty where the table is found
+        // clang-format off
+        const QMap<QString, QString> notFound = {
+            {"xfonts/table",              "a BDF font, read by the font importer"},
+            {"spleen/table",              "a gzipped PSF console font"},
+            {"oledfont/fontData",         "lookup characters in Windows-1252 (euro, dagger)"},
+            {"tt07/table",                "bit strings, 35 '0'/'1' a line"},
+            {"pxt/font8",                 "records of a 16-bit code and 6 bytes in hex`...`"},
+            {"scrollphathd/data",         "one value per dot"},
+            {"northlight/table",          "bit strings keyed by character, in JSON"},
+            {"is31fl3730/_FONT_5X7_DATA", "Python bytes literals, b\"\\x00...\""},
+            {"zeptoforth/char-data",      "picture rows, '%% ..#..', in Forth"},
+            {"hd44780sim/table",          "an unnamed array of glyph lists, each taken for a table"},
+            {"canopyeda/glyph_rows",      "picture strings of '#' and ' ' keyed by character"},
+            {"sparkfun8x7/char_table",    "an array per glyph, width byte first, through pointers"},
+        };
+        // clang-format on
+        QStringList names;
+        for (const Manifest &line : allManifests()) {
+            names << line.project + u'/' + line.table;
+            QTest::newRow(qPrintable(names.last())) << line << notFound.value(names.last());
         }
+        for (auto it = notFound.begin(); it != notFound.end(); ++it)
+            QVERIFY2(names.contains(it.key()), qPrintable(it.key() + u": no such table"_s));
     }
 
     void shippedTables()
     {
         QFETCH(Manifest, line);
-        QFETCH(bool, found);
+        QFETCH(QString, notFoundWhy);
+        const qsizetype failuresBefore = mShipped.failures.size();
         shipped(line);
         const QString name = line.project + u'/' + line.table;
-        QCOMPARE(mShippedFound.contains(name), found);
+        if (notFoundWhy.isEmpty())
+            QVERIFY2(mShippedFound.contains(name),
+                     qPrintable(mShipped.failures.value(failuresBefore, u"not judged"_s)));
+        else
+            QVERIFY2(
+                !mShippedFound.contains(name),
+                qPrintable(u"found now, no longer \"%1\": expect it found"_s.arg(notFoundWhy)));
     }
 
     // Nothing that holds no font is called one: random bytes, text, code, compressed data and

@@ -1,7 +1,7 @@
 #pragma once
 
-// The real tables of tests/data/realworld: MANIFEST.tsv's lines and the .glyphs files of the
-// dots each project draws, in the 5 x 7 window a font holds.
+// The real tables of tests/data/realworld and realworld2: MANIFEST.tsv's lines and the .glyphs
+// files of the dots each project draws, in the 5 x 7 window a font holds.
 
 #include "model/fontreading.h"
 #include "model/glyph.h"
@@ -16,6 +16,7 @@
 namespace kelvane::test {
 
 inline const QString RealWorld = QStringLiteral(KELVANE_TEST_DATA "/realworld/");
+inline const QString RealWorld2 = QStringLiteral(KELVANE_TEST_DATA "/realworld2/");
 
 // One line of MANIFEST.tsv.
 struct Manifest
@@ -27,22 +28,32 @@ struct Manifest
     QString windowTop; // "0", "1" or "0 or 1"
     int outsideTop0 = 0;
     int outsideTop1 = 0;
+    QString set = RealWorld; // the folder of the set the line comes from
+
+    QString fixturePath() const { return set + project + u'/' + fixture; }
+    QString glyphsPath() const { return set + project + u'/' + glyphsFile; }
 };
 
-inline QList<Manifest> manifest()
+// The lines of one set's MANIFEST.tsv.
+inline QList<Manifest> manifest(const QString &set = RealWorld)
 {
     QList<Manifest> lines;
-    const QList<QByteArray> rows =
-        fileBytes(RealWorld + QStringLiteral("MANIFEST.tsv")).split('\n');
+    const QList<QByteArray> rows = fileBytes(set + QStringLiteral("MANIFEST.tsv")).split('\n');
     for (qsizetype i = 1; i < rows.size(); ++i) {
         const QList<QByteArray> f = rows[i].split('\t');
         if (f.size() < 10)
             continue;
         lines.append({QString::fromUtf8(f[0]), QString::fromUtf8(f[1]), QString::fromUtf8(f[2]),
-                      QString::fromUtf8(f[3]), QString::fromUtf8(f[7]), f[8].toInt(),
-                      f[9].toInt()});
+                      QString::fromUtf8(f[3]), QString::fromUtf8(f[7]), f[8].toInt(), f[9].toInt(),
+                      set});
     }
     return lines;
+}
+
+// Every table of both sets.
+inline QList<Manifest> allManifests()
+{
+    return manifest(RealWorld) + manifest(RealWorld2);
 }
 
 // The manifest's line of a project's table; an empty one when there is none.
@@ -72,7 +83,7 @@ inline GlyphRows readGlyphs(const QString &path)
 
 inline GlyphRows readGlyphs(const Manifest &line)
 {
-    return readGlyphs(RealWorld + line.project + u'/' + line.glyphsFile);
+    return readGlyphs(line.glyphsPath());
 }
 
 // The 5 x 7 window of each defined code, rows top..top+6, columns 0..4.
