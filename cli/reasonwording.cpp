@@ -9,7 +9,7 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 // The option that would fix it, as a sentence names it; empty when none is given.
-[[maybe_unused]] QString fixWord(const Reason &reason)
+QString fixWord(const Reason &reason)
 {
     return reason.fix.isEmpty() ? QString() : u"--"_s + reason.fix;
 }
@@ -317,10 +317,6 @@ QString codeWording(const Reason &reason)
             u"%1 bytes a glyph are too few for %2 x %3 pixels"_s.arg(arg(0), arg(1), arg(2)));
     case ReasonCode::ConsoleFileEndsEarly:
         return damagedConsoleFont(u"the file ends before glyph %1 of %2"_s.arg(arg(0), arg(1)));
-    // the command line's own
-    // the editor's own
-    case ReasonCode::Legacy:
-        return arg(0);
     }
     return {};
 }

@@ -55,7 +55,7 @@ QString systemWording(int osError)
 }
 
 // The option that would fix it, by the editor's label: 「ヘッダ」; empty when none is given.
-[[maybe_unused]] QString fixWord(const Reason &reason)
+QString fixWord(const Reason &reason)
 {
     if (reason.fix.isEmpty())
         return {};
@@ -410,10 +410,6 @@ QString codeWording(const Reason &reason)
     case ReasonCode::ConsoleFileEndsEarly:
         return damagedConsoleFont(
             u"字形 %2 個のうち %1 個でファイルが終わっています"_s.arg(arg(0), arg(1)));
-    // the command line's own
-    // the editor's own
-    case ReasonCode::Legacy:
-        return arg(0);
     }
     return {};
 }

@@ -31,8 +31,6 @@ class FileError : public ReasonError
 {
 public:
     FileError(const QString &path, Reason reason, Place place = {});
-    // TRANSITION
-    FileError(const QString &path, const QString &sentence) : FileError(path, legacyReason(sentence)) {}
     FileError(const QString &path, const FormatError &error);
 
     const QString &path() const { return mPath; }

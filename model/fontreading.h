@@ -34,15 +34,6 @@ struct FontReading
 
 [[nodiscard]] FormatError lineError(qsizetype line, Reason reason);
 [[nodiscard]] FormatError offsetError(qsizetype offset, Reason reason);
-// TRANSITION
-[[nodiscard]] inline FormatError lineError(qsizetype line, const QString &sentence)
-{
-    return lineError(line, legacyReason(sentence));
-}
-[[nodiscard]] inline FormatError offsetError(qsizetype offset, const QString &sentence)
-{
-    return offsetError(offset, legacyReason(sentence));
-}
 
 // Runs a reader that throws FormatError and turns its outcome into a FontReading.
 template <typename Read> [[nodiscard]] FontReading readCatching(Read read)

@@ -133,10 +133,7 @@ namespace kelvane {
     X(ConsoleGlyphSide)      /* width, height in pixels */                                     \
     X(ConsoleGlyphCount)     /* glyph count */                                                 \
     X(ConsoleGlyphBytesTooFew) /* bytes a glyph, width, height */                              \
-    X(ConsoleFileEndsEarly)  /* whole glyphs there, glyph count */                             \
-    /* the command line's own */                                                               \
-    /* the editor's own */                                                                     \
-    X(Legacy) /* TRANSITION: an English sentence in args[0] */
+    X(ConsoleFileEndsEarly)  /* whole glyphs there, glyph count */
 // clang-format on
 
 enum class ReasonCode
@@ -167,11 +164,6 @@ struct Reason
 };
 
 [[nodiscard]] Reason systemReason(int osError);
-// TRANSITION: a sentence not yet given its code.
-[[nodiscard]] inline Reason legacyReason(const QString &sentence)
-{
-    return Reason{ReasonCode::Legacy, {sentence}};
-}
 // The code's name, as tests and diagnostics name it: "FileLocked".
 [[nodiscard]] const char *reasonCodeName(ReasonCode code);
 
