@@ -3,6 +3,7 @@
 #include "dialogs/errorreport.h"
 #include "dialogs/locksave.h"
 #include "dialogs/reasonwording.h"
+#include "render/fonts.h"
 #include "render/lcdimage.h"
 
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelvane {
 
@@ -69,6 +71,7 @@ LcdPreviewWindow::LcdPreviewWindow(const FontTable &font, QWidget *parent)
     picture->setMinimumSize(480, 160);
     messageLine = new QLabel(this);
     messageLine->setStyleSheet(u"color: #B00000"_s);
+    messageLine->setFont(backslashTextFont(messageLine->font()));
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(createLines());
     layout->addWidget(createOptions());
@@ -98,8 +101,9 @@ QWidget *LcdPreviewWindow::createLines()
     form->setContentsMargins(0, 0, 0, 0);
     for (int row = 0; row < maxRows(); ++row) {
         auto *edit = new QLineEdit(box);
+        edit->setFont(backslashTextFont(edit->font()));
         edit->setPlaceholderText(u"半角の文字、\\xNN で任意のコード"_s);
-        form->addRow(u"%1 行目"_s.arg(row + 1), edit);
+        form->addRow(row < 9 ? u"%1 行目(&%1)"_s.arg(row + 1) : u"%1 行目"_s.arg(row + 1), edit);
         lineEdits << edit;
     }
     return box;
@@ -120,12 +124,14 @@ QWidget *LcdPreviewWindow::createOptions()
     scaleBox->setRange(MinLcdScale, MaxLcdScale);
     scaleBox->setSuffix(u" px/ドット"_s);
     saveButton = new QPushButton(u"PNG で保存(&S)..."_s, box);
-    row->addWidget(new QLabel(u"表示器"_s, box));
-    row->addWidget(sizeChoice);
-    row->addWidget(new QLabel(u"色"_s, box));
-    row->addWidget(styleChoice);
-    row->addWidget(new QLabel(u"拡大"_s, box));
-    row->addWidget(scaleBox);
+    for (const auto &[label, control] : {std::pair<QString, QWidget *>{u"表示器(&D)"_s, sizeChoice},
+                                         {u"色(&C)"_s, styleChoice},
+                                         {u"拡大(&Z)"_s, scaleBox}}) {
+        auto *name = new QLabel(label, box);
+        name->setBuddy(control);
+        row->addWidget(name);
+        row->addWidget(control);
+    }
     row->addStretch(1);
     row->addWidget(saveButton);
     return box;

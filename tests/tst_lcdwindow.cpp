@@ -18,6 +18,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QPainter>
+#include <QScreen>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -25,6 +28,7 @@
 #include <QUndoStack>
 
 using namespace kelvane;
+using namespace Qt::Literals::StringLiterals;
 using namespace kelvane::test;
 
 namespace {
@@ -150,6 +154,86 @@ private slots:
         QCOMPARE(window->image(), ok ? expectedEdit : before);
         QCOMPARE(window->pictureLabel->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  window->image());
+    }
+
+    // The typed lines and the message draw U+005C as a backslash, as the display's ROM and the
+    // message's "\\xNN" mean it, not as the Japanese gothic's yen sign.
+    void backslashLooksLikeOne()
+    {
+        TMainForm form;
+        form.show();
+        LcdPreviewWindow *window = openPreview(form);
+        const auto drawn = [](const QFont &font, const QString &text) {
+            QImage image(40, 40, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(image.rect(), Qt::AlignCenter, text);
+            return image;
+        };
+        QFont gothic(u"IPAPGothic"_s);
+        gothic.setPixelSize(24);
+        QFont latin(u"DejaVu Sans"_s);
+        latin.setPixelSize(24);
+        QVERIFY(drawn(gothic, u"\\"_s) != drawn(latin, u"\\"_s)); // the fault shows here at all
+        for (QWidget *field : {static_cast<QWidget *>(window->lineEdits.at(0)),
+                               static_cast<QWidget *>(window->messageLine)}) {
+            QFont font = field->font();
+            font.setPixelSize(24);
+            QCOMPARE(drawn(font, u"\\"_s), drawn(latin, u"\\"_s));
+            QCOMPARE(drawn(font, u"行"_s), drawn(gothic, u"行"_s)); // Japanese still from the gothic
+        }
+    }
+
+    void openedBesideTheEditor_data()
+    {
+        QTest::addColumn<bool>("editorAtLeft");
+        QTest::newRow("right of it") << true;
+        QTest::newRow("left of it") << false;
+    }
+
+    // Opened beside the editor, where the screen has room, so both are seen at once.
+    void openedBesideTheEditor()
+    {
+        QFETCH(bool, editorAtLeft);
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect available = form.screen()->availableGeometry();
+        form.move(editorAtLeft ? available.left() : available.right() - form.frameGeometry().width(),
+                  available.top());
+        LcdPreviewWindow *window = openPreview(form);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect editor = form.frameGeometry();
+        const QRect lcd = window->frameGeometry();
+        QVERIFY(available.contains(lcd));
+        QVERIFY(!lcd.intersects(editor));
+        QCOMPARE(lcd.top(), editor.top());
+        QVERIFY(editorAtLeft ? lcd.left() > editor.right() : lcd.right() < editor.left());
+    }
+
+    // Each control of the window has its access key, and no two share one.
+    void everyControlHasItsKey()
+    {
+        TMainForm form;
+        form.show();
+        LcdPreviewWindow *window = openPreview(form);
+        QSet<QChar> keys;
+        int buddies = 0;
+        for (const QLabel *label : window->findChildren<QLabel *>()) {
+            if (!label->buddy())
+                continue;
+            ++buddies;
+            const qsizetype at = label->text().indexOf(u'&');
+            QVERIFY2(at >= 0, qPrintable(label->text()));
+            const QChar key = label->text().at(at + 1).toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(label->text()));
+            keys.insert(key);
+        }
+        QCOMPARE(buddies, window->lineEdits.size() + 3);
+        const qsizetype at = window->saveButton->text().indexOf(u'&');
+        QVERIFY(at >= 0 && !keys.contains(window->saveButton->text().at(at + 1).toLower()));
     }
 
     // Drawn when shown again, not while hidden.

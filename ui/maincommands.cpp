@@ -6,11 +6,13 @@
 #include "dialogs/lcdpreviewwindow.h"
 #include "formats/exportfilters.h"
 #include "ui/glyphtoolitems.h"
+#include "ui/placement.h"
 #include "ui/stringgrid.h"
 #include "ui/version.h"
 
 #include <QFileDialog>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <memory>
 
@@ -118,11 +120,29 @@ void TMainForm::useGlyphTool(GlyphTool tool)
 }
 
 // Made at the first opening, so that start-up neither builds it nor reads its settings.
+// Right of the editor where the screen has room, else left of it, else moved in on the screen:
+// the display beside the glyphs being drawn, not wherever the window system puts it.
+void TMainForm::placeBeside(QWidget &window) const
+{
+    const QRect editor = frameGeometry();
+    const QRect available = screen()->availableGeometry();
+    const QSize size = window.sizeHint();
+    constexpr int Gap = 8;
+    QRect placed(editor.topRight() + QPoint(Gap + 1, 0), size);
+    if (!available.contains(placed)) {
+        const QRect left(QPoint(editor.left() - Gap - size.width(), editor.top()), size);
+        placed = available.contains(left) ? left
+                                          : QRect(placedOnScreen(placed, available), size);
+    }
+    window.move(placed.topLeft());
+}
+
 void TMainForm::showLcdPreview()
 {
     if (!mLcdPreview) {
         mLcdPreview = new LcdPreviewWindow(mFontTable, this);
         connect(this, &TMainForm::glyphsChanged, mLcdPreview, &LcdPreviewWindow::redraw);
+        placeBeside(*mLcdPreview);
     }
     mLcdPreview->show();
     mLcdPreview->raise();

@@ -129,6 +129,7 @@ public slots:
     void AllShapeCopy();
     void AllShapePaset();
     void showLcdPreview();
+    void placeBeside(QWidget &window) const;
 
 signals:
     // Any glyph of the font may have changed: an edit, a tool, undo, redo, an import, Open.
