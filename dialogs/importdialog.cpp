@@ -45,6 +45,18 @@ QByteArray readTableFile(const QString &path)
     return bytes;
 }
 
+// Arrow, page and wheel steps change a number field's value at once, without a Return.
+bool changesByStep(const QEvent *event)
+{
+    if (event->type() == QEvent::Wheel)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp ||
+           key == Qt::Key_PageDown;
+}
+
 bool isReturn(const QEvent *event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -142,8 +154,16 @@ void ImportDialog::watchFields()
 
 bool ImportDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (isReturn(event) && applyField(watched))
-        return true;
+    if (isReturn(event)) {
+        // A field changed by its arrows shows in the preview already; its Return still only
+        // applies, as a typed one's does, and the next Return imports.
+        const bool stepped = mSteppedField == watched;
+        mSteppedField = nullptr;
+        if (applyField(watched) || stepped)
+            return true;
+    } else if (changesByStep(event)) {
+        mSteppedField = watched;
+    }
     return QDialog::eventFilter(watched, event);
 }
 

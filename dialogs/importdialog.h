@@ -106,6 +106,7 @@ private:
     FontDots mImported;
     QList<TableCandidate> mCandidates;
     quint64 mRedraws = 0;
+    QObject *mSteppedField = nullptr; // stepped by its arrows since its last Return
 };
 
 } // namespace kelvane

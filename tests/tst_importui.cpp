@@ -685,9 +685,10 @@ private slots:
     void returnInAFieldOnlyApplies_data()
     {
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QStringList>("typed"); // each followed by Return
+        QTest::addColumn<QStringList>("typed"); // each followed by Return; "Up", "Down": arrows
         QTest::newRow("header") << "header" << QStringList{"3", "0"};
         QTest::newRow("first bit") << "firstBit" << QStringList{"7", "0"};
+        QTest::newRow("header by arrows") << "header" << QStringList{"Up", "Down"};
     }
 
     void returnInAFieldOnlyApplies()
@@ -701,13 +702,20 @@ private slots:
                                            : dialog.layoutBox->numberBox(TableOption::FirstBit);
         edit->setFocus();
         for (const QString &text : typed) {
-            edit->selectAll();
-            QTest::keyClicks(edit, text);
             const quint64 redraws = dialog.redraws();
+            const int before = edit->value();
+            if (text == "Up" || text == "Down") {
+                QTest::keyClick(edit, text == "Up" ? Qt::Key_Up : Qt::Key_Down);
+            } else {
+                edit->selectAll();
+                QTest::keyClicks(edit, text);
+            }
             QTest::keyClick(edit, Qt::Key_Return);
             QVERIFY2(dialog.isVisible() && dialog.result() == 0, qPrintable(text));
             QVERIFY2(dialog.redraws() > redraws, qPrintable(text));
-            QCOMPARE(edit->value(), text.toInt());
+            QCOMPARE(edit->value(), text == "Up"     ? before + 1
+                                    : text == "Down" ? before - 1
+                                                     : text.toInt());
         }
         QTest::keyClick(edit, Qt::Key_Return); // the preview shows it all now
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
