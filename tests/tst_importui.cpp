@@ -1515,6 +1515,44 @@ private slots:
         QCOMPARE(box.tableLayout().layout, RawLayout::Columns);
     }
 
+    // A write that fails is told, and the dialog comes back with its settings to try again.
+    void failedExportReopensTheDialog()
+    {
+        QTemporaryDir dir;
+        TMainForm window;
+        window.show();
+        setFontDots(window.fontTable(), classicFont());
+        QStringList seen;
+        int exports = 0;
+        {
+            ModalAction action([&](QWidget *modal) {
+                if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+                    seen << box->text();
+                    box->accept();
+                    return;
+                }
+                const QString target = exports == 1 ? dir.filePath("no/such/folder/table")
+                                                    : dir.filePath("table");
+                if (chooseFile(modal, target))
+                    return;
+                auto *dialog = qobject_cast<TableExportDialog *>(modal);
+                QVERIFY(dialog);
+                if (++exports == 1)
+                    dialog->nameEdit->setText("kept_name");
+                else
+                    seen << dialog->nameEdit->text(); // as the user left it
+                QTest::keyClick(dialog, Qt::Key_Return);
+            });
+            window.FileTableItem->trigger();
+            QCOMPARE(action.seen(), 5);
+        }
+        QCOMPARE(exports, 2);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY2(seen[0].contains("ファイルまたはフォルダがありません"), qPrintable(seen[0]));
+        QCOMPARE(seen[1], QString("kept_name"));
+        QCOMPARE(QDir(dir.path()).entryList({"table*"}, QDir::Files).size(), 1);
+    }
+
     void exportEqualsTheCli_data()
     {
         QTest::addColumn<int>("form");

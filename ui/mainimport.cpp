@@ -1,6 +1,7 @@
 // Fonts and tables from elsewhere into the font, and the font out as a table of any layout.
 #include "ui/mainform.h"
 
+#include "dialogs/errorreport.h"
 #include "dialogs/importdialog.h"
 #include "dialogs/locksave.h"
 #include "dialogs/tableexportdialog.h"
@@ -145,15 +146,23 @@ void TMainForm::importFile(const QString &name)
 
 void TMainForm::FileTableExport()
 {
+    // A write that fails is told, and the dialog opens again as it was, so that no setting is
+    // lost to a full disk or a folder without rights.
     TableExportDialog dialog(mFontTable, this);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    TableSaveDialog()->setDefaultSuffix(tableSuffix(dialog.tableForm()));
-    if (TableSaveDialog()->exec() != QDialog::Accepted)
-        return;
-    // A held lock is waited for with a way to cancel, as a font's save is.
-    (void)saveWaitingForLock(this, TableSaveDialog()->selectedFiles().value(0),
-                             dialog.tableBytes());
+    bool failed = true;
+    while (failed && dialog.exec() == QDialog::Accepted) {
+        TableSaveDialog()->setDefaultSuffix(tableSuffix(dialog.tableForm()));
+        if (TableSaveDialog()->exec() != QDialog::Accepted)
+            return;
+        failed = false;
+        reportErrors(this, [&] {
+            failed = true;
+            // A held lock is waited for with a way to cancel, as a font's save is.
+            (void)saveWaitingForLock(this, TableSaveDialog()->selectedFiles().value(0),
+                                     dialog.tableBytes());
+            failed = false;
+        });
+    }
 }
 
 void TMainForm::recordFontChange(const QString &text, const FontDots &after)
