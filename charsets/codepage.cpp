@@ -17,15 +17,16 @@ struct CodePageName
     CodePage codePage;
     const char *option;
     const char *iconvName;
+    const char *label; // the editor's, UTF-8
 };
 
 // glibc has no JIS X 0201 converter by that name; the single bytes of its SHIFT_JIS are
 // exactly that set.
 constexpr CodePageName Names[] = {
-    {CodePage::Latin1, "latin1", "ISO-8859-1"},
-    {CodePage::Cp437, "cp437", "CP437"},
-    {CodePage::JisX0201, "jisx0201", "SHIFT_JIS"},
-    {CodePage::Cp932Single, "cp932-single", "CP932"},
+    {CodePage::Latin1, "latin1", "ISO-8859-1", "ラテン 1 (ISO 8859-1)"},
+    {CodePage::Cp437, "cp437", "CP437", "IBM PC (コードページ 437)"},
+    {CodePage::JisX0201, "jisx0201", "SHIFT_JIS", "JIS X 0201 (半角カナ)"},
+    {CodePage::Cp932Single, "cp932-single", "CP932", "Windows の 1 バイト文字 (コードページ 932)"},
 };
 
 const char *iconvNameOf(CodePage codePage)
@@ -75,6 +76,14 @@ QStringList codePageNames()
     for (const CodePageName &name : Names)
         names << QString::fromLatin1(name.option);
     return names;
+}
+
+QString codePageLabel(const QString &name)
+{
+    for (const CodePageName &known : Names)
+        if (name == QLatin1StringView(known.option))
+            return QString::fromUtf8(known.label);
+    return name;
 }
 
 std::optional<CodePage> codePageNamed(const QString &name)

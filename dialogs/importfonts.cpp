@@ -43,7 +43,8 @@ QWidget *ImportDialog::createFontOptions()
     auto *form = new QFormLayout(options);
     form->setContentsMargins(0, 0, 0, 0);
     charsetChoice = new QComboBox(options);
-    charsetChoice->addItems(codePageNames());
+    for (const QString &name : codePageNames())
+        charsetChoice->addItem(codePageLabel(name), name);
     form->addRow(optionLabel(TableOption::Charset), charsetChoice);
     if (mFontKind.ownCodes) {
         charsetChoice->setEnabled(false);
@@ -133,7 +134,7 @@ void ImportDialog::setFontOptions(const FontImportOptions &options)
 FontImportOptions ImportDialog::fontOptions() const
 {
     FontImportOptions options;
-    options.codePage = *codePageNamed(charsetChoice->currentText());
+    options.codePage = *codePageNamed(charsetChoice->currentData().toString());
     if (strikeChoice && strikeChoice->currentData().toInt() > 0)
         options.strikeHeight = strikeChoice->currentData().toInt();
     if (topRow)

@@ -70,7 +70,7 @@ QList<TableFormRow> makeFormRows()
     const TextSyntax gnuAs{"/* ", " */", "\t.byte\t", "", "\t.section .rodata\n\t.globl %1\n%1:\n",
                            "", true, words(GccMacros)};
     return {
-        {TableForm::Binary, "bin", "バイナリ (bin)", "binary", {"bin", "rom"}, "the bytes themselves"},
+        {TableForm::Binary, "bin", "バイナリ", "binary", {"bin", "rom"}, "the bytes themselves"},
         {TableForm::C, "c", "C", "C", {"c", "h"}, "const unsigned char NAME[N] = { 0x.., ... };", c},
         {TableForm::Asm, "asm", "アセンブラ", "assembler", {"asm", "inc"},
          "NAME: then db 0x..,0x.. lines", asmText},

@@ -214,8 +214,8 @@ bool optionShown(const TableOptionRow &row, const TableLayout &layout)
 const QList<LayoutChoice> &layoutChoices()
 {
     static const QList<LayoutChoice> choices = {
-        {RawLayout::Rows, "rows", "行ごと (rows)"},
-        {RawLayout::Columns, "columns", "列ごと (columns)"},
+        {RawLayout::Rows, "rows", "行ごと"},
+        {RawLayout::Columns, "columns", "列ごと"},
     };
     return choices;
 }

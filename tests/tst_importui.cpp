@@ -1,4 +1,5 @@
 #include "cli/reasonwording.h"
+#include "charsets/codepage.h"
 #include "dialogs/fontpreviewview.h"
 #include "dialogs/importdialog.h"
 #include "dialogs/reasonwording.h"
@@ -401,7 +402,7 @@ private slots:
         importThrough(window, DejaVuSansMono, [&](QDialog *dialog) {
             auto *import = qobject_cast<ImportDialog *>(dialog);
             QVERIFY(import && import->pixelSize && import->baseline && import->hintingChoice);
-            import->charsetChoice->setCurrentText("cp437");
+            import->charsetChoice->setCurrentIndex(import->charsetChoice->findData("cp437"));
             loss = import->lossLine->text();
             pressReturn(dialog);
         });
@@ -1511,8 +1512,32 @@ private slots:
         columns.firstBit = 0;
         columns.bytesPerGlyph = 5;
         box.setTableLayout(columns);
-        QCOMPARE(box.choiceBox(TableOption::Layout)->currentText(), QString("列ごと (columns)"));
+        QCOMPARE(box.choiceBox(TableOption::Layout)->currentText(), QString("列ごと"));
         QCOMPARE(box.tableLayout().layout, RawLayout::Columns);
+    }
+
+    // The drop-downs speak the editor's words, never a command-line value ("rows", "latin1").
+    void choicesInTheEditorsWords()
+    {
+        QStringList commandLine = codePageNames();
+        for (const TableOptionRow &row : tableOptionRows())
+            if (row.kind == OptionKind::Choice)
+                commandLine << choiceWords(row);
+        for (const TableFormRow &row : tableFormRows())
+            commandLine << QString::fromLatin1(row.name);
+        const QString bdf = mDir.filePath("choices.bdf");
+        QVERIFY(writeBytes(bdf, EightRowBdf));
+        ImportDialog table(tableFile(TableForm::C), FontDots{});
+        ImportDialog font(bdf, FontDots{});
+        TableExportDialog exported(PlainFont().table());
+        for (const QWidget *dialog : {static_cast<QWidget *>(&table), static_cast<QWidget *>(&font),
+                                      static_cast<QWidget *>(&exported)})
+            for (const QComboBox *box : dialog->findChildren<QComboBox *>())
+                for (int i = 0; i < box->count(); ++i)
+                    for (const QString &word : commandLine)
+                        QVERIFY2(!box->itemText(i).contains(QRegularExpression(
+                                     QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"))),
+                                 qPrintable(box->itemText(i)));
     }
 
     // A write that fails is told, and the dialog comes back with its settings to try again.
