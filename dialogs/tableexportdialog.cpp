@@ -71,7 +71,7 @@ TableLayout layoutFromMap(const QVariantMap &map)
 QString presetLabel(const TablePreset &preset)
 {
     const QString comma = QStringLiteral("、");
-    return QLatin1StringView(preset.name) + QStringLiteral(": ") + arrangementWord(preset.layout) +
+    return QString::fromUtf8(preset.label) + QStringLiteral(": ") + arrangementWord(preset.layout) +
            comma + optionValueWord(TableOption::FirstBit, QString::number(preset.firstBit)) +
            comma + optionValueWord(TableOption::Bytes, QString::number(preset.bytesPerGlyph));
 }

@@ -39,12 +39,15 @@ struct TableLayout
     std::optional<int> count;
 };
 
+// A named layout: the command line's name, the layout, and what it is for in the editor's
+// words (UTF-8).
 struct TablePreset
 {
     const char *name;
     RawLayout layout;
     int firstBit;
     int bytesPerGlyph;
+    const char *label;
 };
 
 [[nodiscard]] const QList<TablePreset> &tablePresets();

@@ -1525,6 +1525,8 @@ private slots:
                 commandLine << choiceWords(row);
         for (const TableFormRow &row : tableFormRows())
             commandLine << QString::fromLatin1(row.name);
+        for (const TablePreset &preset : tablePresets())
+            commandLine << QString::fromLatin1(preset.name);
         const QString bdf = mDir.filePath("choices.bdf");
         QVERIFY(writeBytes(bdf, EightRowBdf));
         ImportDialog table(tableFile(TableForm::C), FontDots{});
@@ -1538,6 +1540,8 @@ private slots:
                         QVERIFY2(!box->itemText(i).contains(QRegularExpression(
                                      QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"))),
                                  qPrintable(box->itemText(i)));
+        // A preset says what it is for: the 5-column font of graphics-display drivers.
+        QVERIFY(exported.presetChoice->findText(QStringLiteral("グラフィック表示器"), Qt::MatchStartsWith) > 0);
     }
 
     // A write that fails is told, and the dialog comes back with its settings to try again.
