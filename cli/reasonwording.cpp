@@ -286,8 +286,7 @@ QString codeWording(const Reason &reason)
     case ReasonCode::NoChoiceImports:
         return u"no choice of strike and crop imports the font"_s;
     case ReasonCode::BdfHasOneStrike:
-        return u"a BDF font has one strike, placed with its ascent row on top: no other strike or "
-               u"top row to take"_s;
+        return u"a BDF font has one strike: no other strike to take"_s;
     case ReasonCode::GzipTooLarge:
         return u"too large for gzip data"_s;
     case ReasonCode::ZlibDoesNotStart:

@@ -59,7 +59,7 @@ QWidget *ImportDialog::createFontOptions()
     return options;
 }
 
-// A BDF font has one strike, placed with its ascent row on top: only the crop to choose.
+// A BDF font has one strike: the top row and the crop to choose, a row of descenders in or out.
 void ImportDialog::addStrikeOptions(QFormLayout *form)
 {
     QWidget *options = form->parentWidget();
@@ -68,15 +68,14 @@ void ImportDialog::addStrikeOptions(QFormLayout *form)
         strikeChoice->addItem(AutoText, 0);
         for (const int height : mFontKind.strikeHeights)
             strikeChoice->addItem(QStringLiteral("%1 px").arg(height), height);
-        // Any row of the tallest strike can be the cell's top: a console font is 16 rows high.
-        const int tallest = mFontKind.strikeHeights.isEmpty() ? 0 : mFontKind.strikeHeights.last();
-        topRow =
-            spinBox(options, 0, std::max(tableOptionRow(TableOption::TopRow).maximum, tallest - 1));
         form->addRow(StrikeLabel + QStringLiteral("(&K):"), strikeChoice);
-        form->addRow(optionLabel(TableOption::TopRow), topRow);
         connect(strikeChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
-        connect(topRow, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     }
+    // Any row of the tallest strike can be the cell's top: a console font is 16 rows high.
+    const int tallest = mFontKind.strikeHeights.isEmpty() ? 0 : mFontKind.strikeHeights.last();
+    topRow = spinBox(options, 0, std::max(tableOptionRow(TableOption::TopRow).maximum, tallest - 1));
+    form->addRow(optionLabel(TableOption::TopRow), topRow);
+    connect(topRow, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     // The table's label, with a key of its own beside the charset's.
     cropBox = new QCheckBox(plainWord(TableOption::Crop) + QStringLiteral("(&P)"), options);
     form->addRow(cropBox);

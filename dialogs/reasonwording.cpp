@@ -377,9 +377,7 @@ QString codeWording(const Reason &reason)
     case ReasonCode::NoChoiceImports:
         return u"ストライクと切り捨てをどう選んでもフォントを読み込めません"_s;
     case ReasonCode::BdfHasOneStrike:
-        return u"BDF フォントのストライクは 1 "
-               u"つで、アセントの行が上端です。ほかのストライクや上端の"
-               u"行は選べません"_s;
+        return u"BDF フォントのストライクは 1 つです。ほかのストライクは選べません"_s;
     case ReasonCode::GzipTooLarge:
         return u"gzip のデータとしては大きすぎます"_s;
     case ReasonCode::ZlibDoesNotStart:

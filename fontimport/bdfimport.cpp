@@ -8,9 +8,9 @@ namespace kelvane {
 FontImportResult importBdf(QByteArrayView bytes, const QString &path,
                            const FontImportOptions &options)
 {
-    if (options.strikeHeight || options.topRow != 0)
+    if (options.strikeHeight)
         throw FileError(path, Reason{ReasonCode::BdfHasOneStrike});
-    const BdfReading reading = readBdf(bytes, options.crop);
+    const BdfReading reading = readBdf(bytes, options.crop, options.topRow);
     if (!reading.font.dots)
         throw FileError(path, reading.font.error);
     FontImportResult result;

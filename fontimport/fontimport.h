@@ -48,7 +48,7 @@ struct FontFile
 struct FontKind
 {
     bool bitmap = false;
-    bool bdf = false;         // one strike, no top row to choose
+    bool bdf = false;         // one strike: a top row to choose, no other strike
     bool ownCodes = false;    // codes are the font's own (BDF, no Unicode map): no code page
     QList<int> strikeHeights; // pixel heights, ascending (none for BDF and outline fonts)
     // What it is, for a person: "PCF bitmap font Fixed Regular, a strike of 7 px".

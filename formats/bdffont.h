@@ -20,7 +20,8 @@ namespace kelvane {
 // the 5 x 7 cell is an error naming the glyph, or is dropped when crop is set.
 [[nodiscard]] FontReading bdfToFont(QByteArrayView bytes, bool crop);
 
-// The same, which codes 0..255 the font has a glyph for, how many lit pixels cropping
+// The same from the font's row topRow on (0: its ascent row on top; 1 brings a row of
+// descenders in), which codes 0..255 the font has a glyph for, how many lit pixels cropping
 // dropped and from which codes.
 struct BdfReading
 {
@@ -29,6 +30,6 @@ struct BdfReading
     int cutDots = 0;
     std::bitset<GlyphCount> cutCodes;
 };
-[[nodiscard]] BdfReading readBdf(QByteArrayView bytes, bool crop);
+[[nodiscard]] BdfReading readBdf(QByteArrayView bytes, bool crop, int topRow = 0);
 
 } // namespace kelvane

@@ -56,7 +56,10 @@ struct BdfGlyph
 class BdfReader
 {
 public:
-    BdfReader(QByteArrayView bytes, bool crop) : mLines(textLines(bytes)), mCrop(crop) {}
+    BdfReader(QByteArrayView bytes, bool crop, int topRow)
+        : mLines(textLines(bytes)), mCrop(crop), mTopRow(topRow)
+    {
+    }
     FontDots read();
     const std::bitset<GlyphCount> &withGlyph() const { return mSeen; }
     int cutDots() const { return mCutDots; }
@@ -79,6 +82,7 @@ private:
 
     QList<QByteArrayView> mLines;
     bool mCrop;
+    int mTopRow; // the font's row that lands in cell row 0, counted from its ascent row
     qsizetype mIndex = -1;
     std::optional<qint64> mAscent;
     std::optional<qint64> mBoxAscent;
@@ -189,7 +193,7 @@ void BdfReader::readGlyphLine(BdfGlyph &glyph, const Words &words)
 void BdfReader::readBitmap(const BdfGlyph &glyph)
 {
     const BdfBox &box = *glyph.box;
-    const qint64 top = ascent() - (qint64(box.yoff) + box.height);
+    const qint64 top = ascent() - (qint64(box.yoff) + box.height) - mTopRow;
     for (int i = 0; i < box.height; ++i) {
         if (++mIndex == mLines.size())
             failGlyph(glyph, ReasonCode::BdfEndsInsideBitmap);
@@ -236,9 +240,9 @@ FontReading bdfToFont(QByteArrayView bytes, bool crop)
     return readBdf(bytes, crop).font;
 }
 
-BdfReading readBdf(QByteArrayView bytes, bool crop)
+BdfReading readBdf(QByteArrayView bytes, bool crop, int topRow)
 {
-    BdfReader reader(bytes, crop);
+    BdfReader reader(bytes, crop, topRow);
     FontReading font = readCatching([&] { return reader.read(); });
     if (!font.dots)
         return BdfReading{font, {}, 0, {}};

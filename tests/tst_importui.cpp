@@ -617,7 +617,8 @@ private slots:
             QVERIFY(import && import->cropBox && import->cropBox->isChecked());
             QVERIFY2(import->lossLine->text().startsWith("切り捨てる点: 1 個 (0x2C)"),
                      qPrintable(import->lossLine->text()));
-            QVERIFY(!import->strikeChoice && !import->topRow); // one strike, ascent on top
+            QVERIFY(!import->strikeChoice && import->topRow); // one strike, ascent on top
+            QCOMPARE(import->topRow->value(), 0);
             import->cropBox->setChecked(false);
             QCOMPARE(
                 import->lossLine->text(),
@@ -639,6 +640,39 @@ private slots:
         Glyph letterA;
         drawGlyph(letterA, LetterA);
         QCOMPARE(art(window, 'A'), glyphToArt(letterA));
+    }
+
+    // Its top row brings a row of descenders in, as a console font's does.
+    void bdfTopRowBringsDescendersIn()
+    {
+        const QString path = mDir.filePath("descender.bdf");
+        QVERIFY(writeBytes(path, EightRowBdf));
+        TMainForm window;
+        window.show();
+        importThrough(window, path, [](QDialog *dialog) {
+            auto *import = qobject_cast<ImportDialog *>(dialog);
+            QVERIFY(import && import->topRow && import->cropBox);
+            import->topRow->setValue(1);
+            import->cropBox->setChecked(true);
+            QVERIFY2(import->lossLine->text().contains("(0x41"),
+                     qPrintable(import->lossLine->text())); // A's top row falls out now
+            pressReturn(dialog);
+        });
+        // clang-format off
+        QCOMPARE(art(window, ','), QString(".....\n"
+                                           ".....\n"
+                                           ".....\n"
+                                           ".....\n"
+                                           ".##..\n"
+                                           "..#..\n"
+                                           ".#...\n"));
+        // clang-format on
+        const CliResult cli = runCli({"import-font", path, mDir.filePath("descender.SUG"),
+                                      "--top-row", "1", "--crop"});
+        QCOMPARE(cli.exitCode, 0);
+        PlainFont imported;
+        QCOMPARE(readSugFile(imported.table(), mDir.filePath("descender.SUG")), LoadOutcome::Loaded);
+        QCOMPARE(fontDots(imported.table())[','], fontDots(window.fontTable())[',']);
     }
 
     // A console font of 8 rows: opened cropped, its codes its own; the top row brings in the
@@ -905,10 +939,8 @@ private slots:
             << "コンソールフォントが壊れています: 字形が 4294967295 x 7 ピクセルです";
         QTest::newRow("BDF font, strike asked")
             << "tall.bdf" << tallBdf << 13 << true
-            << "a BDF font has one strike, placed with its ascent row on top: no other strike or "
-               "top row to take"
-            << "BDF フォントのストライクは 1 つで、アセントの行が上端です。ほかのストライクや上端の"
-               "行は選べません";
+            << "a BDF font has one strike: no other strike to take"
+            << "BDF フォントのストライクは 1 つです。ほかのストライクは選べません";
     }
 
     void fontReasonsInBothFrontEnds()
