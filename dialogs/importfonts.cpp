@@ -28,10 +28,47 @@ QSpinBox *spinBox(QWidget *parent, int minimum, int maximum)
     return box;
 }
 
+// A size whose lowest value is 自動: the size the import fitted. An arrow from it steps from
+// that size (自動 at 10 px, Up: 11 px), not from 1.
+class AutoSizeBox : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+
+    void setFittedSize(int size)
+    {
+        mFitted = size;
+        setSpecialValueText(size > 0 ? QStringLiteral("%1 (%2 px、はみ出す字形は小さく)")
+                                           .arg(AutoText)
+                                           .arg(size)
+                                     : AutoText);
+    }
+
+    void stepBy(int steps) override
+    {
+        if (value() == minimum() && mFitted > 0)
+            setValue(std::clamp(mFitted + steps, minimum() + 1, maximum()));
+        else
+            QSpinBox::stepBy(steps);
+    }
+
+protected:
+    StepEnabled stepEnabled() const override
+    {
+        if (value() == minimum() && mFitted > 1)
+            return StepUpEnabled | StepDownEnabled;
+        return QSpinBox::stepEnabled();
+    }
+
+private:
+    int mFitted = 0;
+};
+
 QSpinBox *autoSpinBox(QWidget *parent, int maximum)
 {
-    QSpinBox *box = spinBox(parent, 0, maximum);
-    box->setSpecialValueText(AutoText);
+    auto *box = new AutoSizeBox(parent);
+    box->setRange(0, maximum);
+    box->setFittedSize(0);
     return box;
 }
 
@@ -167,9 +204,8 @@ void ImportDialog::updateFont()
 
 void ImportDialog::showFont(const FontImportResult &result)
 {
-    if (pixelSize)
-        pixelSize->setSpecialValueText(
-            QStringLiteral("%1 (%2 px)").arg(AutoText).arg(result.pixelSize));
+    if (pixelSize && pixelSize->value() == 0)
+        static_cast<AutoSizeBox *>(pixelSize)->setFittedSize(result.pixelSize);
     CodeMarks kept;
     for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
         for (const int code : codes)

@@ -455,6 +455,35 @@ private slots:
         QCOMPARE(art(window, 'A'), glyphToArt(expected.dots['A']));
     }
 
+    void autoSizeSteps_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Up") << int(Qt::Key_Up) << 1;
+        QTest::newRow("Down") << int(Qt::Key_Down) << -1;
+    }
+
+    // 自動 names the size it fitted, and an arrow steps from that size, not from 1 px.
+    void autoSizeSteps()
+    {
+        QFETCH(int, key);
+        QFETCH(int, step);
+        const QString path = QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf");
+        ImportDialog dialog(path, FontDots{});
+        QVERIFY(dialog.pixelSize);
+        QCOMPARE(dialog.pixelSize->value(), 0);
+        const int fitted = importFont(path, {}).pixelSize;
+        QVERIFY(fitted > 2);
+        QVERIFY2(dialog.pixelSize->text().startsWith(QStringLiteral("自動 (%1 px").arg(fitted)),
+                 qPrintable(dialog.pixelSize->text()));
+        dialog.pixelSize->setFocus();
+        QTest::keyClick(dialog.pixelSize, Qt::Key(key));
+        QCOMPARE(dialog.pixelSize->value(), fitted + step);
+        FontImportOptions sized;
+        sized.pixelSize = fitted + step;
+        QCOMPARE(dialog.importedDots(), importFont(path, sized).dots);
+    }
+
     void unreadableFile()
     {
         const QString fifo = mDir.filePath("pipe.bin");
