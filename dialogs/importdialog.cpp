@@ -5,6 +5,7 @@
 #include "dialogs/fontpreviewview.h"
 #include "dialogs/importcounts.h"
 #include "dialogs/reasonwording.h"
+#include "dialogs/screenfit.h"
 #include "fontimport/fontsuffixes.h"
 #include "formats/sourcereaders.h"
 #include "model/filebytes.h"
@@ -140,6 +141,7 @@ void ImportDialog::layOut(QWidget *options)
     page->addWidget(lossLine);
     page->addWidget(buttons);
     watchFields();
+    fitToScreen(*this, *page, top);
 }
 
 // A typed value applies when the field is left or Return is pressed in it; that Return only

@@ -1,6 +1,7 @@
 #include "dialogs/tableexportdialog.h"
 
 #include "dialogs/reasonwording.h"
+#include "dialogs/screenfit.h"
 #include "dialogs/tablelayoutbox.h"
 #include "tables/tableoptions.h"
 
@@ -294,6 +295,7 @@ void TableExportDialog::layOut()
     page->addLayout(top, 1);
     page->addWidget(problemLine);
     page->addWidget(buttons);
+    fitToScreen(*this, *page, top);
 }
 
 TableForm TableExportDialog::tableForm() const
