@@ -49,6 +49,11 @@ QString codeWording(const Reason &reason)
     case ReasonCode::ReadAsBinaryTable:
         return u"the file is read as a binary table: it is not text"_s;
     // tables: the source-text reader and identify
+    case ReasonCode::BitStringSplit:
+        return u"a bit string of %1 digits does not split into %2 numbers of at most 8 digits "
+               u"each: check %3"_s.arg(arg(0), arg(1), fixWord(reason));
+    case ReasonCode::BitStringAmongNumbers:
+        return u"a number among bit strings: a table of bit strings holds bit strings only"_s;
     // fonts
     // the command line's own
     // the editor's own

@@ -103,6 +103,11 @@ QString codeWording(const Reason &reason)
     case ReasonCode::ReadAsBinaryTable:
         return u"テキストではないので、バイナリの表として読みました"_s;
     // tables: the source-text reader and identify
+    case ReasonCode::BitStringSplit:
+        return u"%1 桁のビット列は、8 桁以下の数 %2 個に分けられません。%3を確かめてください"_s.arg(
+            arg(0), arg(1), fixWord(reason));
+    case ReasonCode::BitStringAmongNumbers:
+        return u"ビット列の表に数が混じっています。ビット列の表はビット列だけでできています"_s;
     // fonts
     // the command line's own
     // the editor's own

@@ -30,6 +30,8 @@ namespace kelvane {
     /* tables: layouts, coding and placement */                                                \
     X(ReadAsBinaryTable)                                                                       \
     /* tables: the source-text reader and identify */                                          \
+    X(BitStringSplit)        /* digits, numbers */                                             \
+    X(BitStringAmongNumbers)                                                                   \
     /* fonts */                                                                                \
     /* the command line's own */                                                               \
     /* the editor's own */                                                                     \

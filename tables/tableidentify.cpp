@@ -3,6 +3,7 @@
 #include "charsets/codepage.h"
 #include "model/packing.h"
 #include "model/textform.h"
+#include "tables/bitstrings.h"
 #include "tables/fontlikeness.h"
 #include "tables/glyphsample.h"
 #include "tables/recordplacement.h"
@@ -240,6 +241,8 @@ public:
     {
         if (table.problem || isLookup(table))
             return;
+        if (table.dotRuns) // each record size splits the runs of dots another way
+            return splitRunsText(tables, table, array);
         if (!table.keys.isEmpty())
             return placed(table, {}, array, {});
         const qsizetype records = table.structured() ? table.recordSizes.size() : 0;
@@ -268,6 +271,14 @@ public:
     }
 
 private:
+    void splitRunsText(const QList<SourceTable> &tables, const SourceTable &table,
+                       const QString &array)
+    {
+        for (int numbers = LeastRecord; numbers <= MaxRecord; ++numbers)
+            if (runsSplit(table, numbers))
+                text(tables, splitRuns(table, numbers), array);
+    }
+
     static bool fitsFlat(const SourceTable &table, qsizetype count)
     {
         return count > 0 && table.values.size() % count == 0 &&

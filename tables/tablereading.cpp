@@ -1,5 +1,6 @@
 #include "tables/tablereading.h"
 
+#include "tables/bitstrings.h"
 #include "tables/recordplacement.h"
 #include "tables/tablecoding.h"
 #include "tables/textbytes.h"
@@ -82,7 +83,8 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
     return readCatching([&] {
         if (const QString problem = layoutProblem(layout); !problem.isEmpty())
             throw numbers.text ? lineError(1, problem) : offsetError(0, problem);
-        const SourceTable flat = paddedRecords(table, layout);
+        const SourceTable flat = paddedRecords(
+            table.dotRuns ? splitRuns(table, layout.bytesPerGlyph) : table, layout);
         if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
             FontReading read =
                 decodeTable(flat.values, layout, base, lines ? &flat.lines : nullptr);

@@ -1,5 +1,6 @@
 #include "tables/treevalues.h"
 
+#include "tables/bitstrings.h"
 #include "tables/sourcelexer.h"
 
 #include <QString>
@@ -69,6 +70,16 @@ void addValue(TreeFrame &frame, const Token &token, qint64 value, bool negative,
     add(frame.table, token, std::clamp<qint64>(value, 0, 255), false, notNumber);
 }
 
+// A bit string in a list: a number, or a run of dots that is a record of its own (under the
+// item's key, when it has one).
+void bitString(TreeFrame &frame, const Token &token, QByteArrayView digits, bool negative)
+{
+    if (const std::optional<int> number = bitNumber(digits))
+        return addValue(frame, token, *number, negative, false);
+    frame.itemValue.reset();
+    appendTable(frame.table, dotRun(digits, token.line), frame.key, frame.moreKeys);
+}
+
 // A literal's bytes, and its characters for a lookup list.
 SourceTable literalTable(const Token &token)
 {
@@ -92,6 +103,8 @@ SourceTable literalTable(const Token &token)
 void literal(TreeFrame &frame, const Token &token, TableKeeper &keeper)
 {
     frame.valueTaken = true;
+    if ((frame.data || frame.key) && !token.bytes && isBitString(token.body))
+        return bitString(frame, token, token.body, false);
     SourceTable part = literalTable(token);
     if (frame.data && part.characters.size() == 1 && !frame.key &&
         (frame.join || !frame.alternatives.isEmpty()))
@@ -140,6 +153,7 @@ void appendTable(SourceTable &into, SourceTable &&part, std::optional<RecordKey>
 {
     if (!into.problem && part.problem)
         into.problem = part.problem;
+    into.dotRuns = into.dotRuns || part.dotRuns;
     if (into.recordSizes.isEmpty())
         into.header = int(into.values.size());
     into.lines.append(part.lines, into.values.size());
@@ -169,6 +183,8 @@ void commitPending(TreeFrame &frame, TableKeeper &keeper)
     frame.valueTaken = true;
     if (!frame.data)
         return;
+    if (token.kind == Token::Number && isBitString(token.text))
+        return bitString(frame, token, token.text, negative);
     std::optional<qint64> value =
         token.kind == Token::Number ? numberValue(token.text, false) : binaryName(token.text);
     addValue(frame, token, value.value_or(0), negative, !value);

@@ -548,7 +548,8 @@ private slots:
             "rdagger/font", // a width byte before each glyph
             "oledcore/GLYPHS", "dotnetiot/Ascii",
             "nuttx/NXFONT_BITMAP", // one #define per glyph
-            "rdagger/table"};      // lines of bare numbers
+            "rdagger/table",       // lines of bare numbers
+            "tt07/table"};         // a bit string a line
         for (const Manifest &line : manifest()) {
             const QString name = line.project + u'/' + line.table;
             QTest::newRow(qPrintable(name)) << line << found.contains(name);

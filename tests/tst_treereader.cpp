@@ -4,6 +4,7 @@
 #include "cli/reasonwording.h"
 #include "model/fonttable.h"
 #include "model/sugfile.h"
+#include "tables/bitstrings.h"
 #include "tables/sourcetree.h"
 #include "tests/support/clirun.h"
 #include "tests/support/realworld.h"
@@ -322,6 +323,7 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::newRow("bare lines") << "rdagger/table";
         QTest::newRow("#define per glyph") << "nuttx/NXFONT_BITMAP";
+        QTest::newRow("a bit string a line") << "tt07/table";
     }
 
     void realTables()
@@ -351,6 +353,89 @@ private slots:
         QVERIFY2(differing.isEmpty(),
                  qPrintable(QStringLiteral("%1: codes 0x%2 differ")
                                 .arg(args.join(u' '), differing.join(QStringLiteral(", 0x")))));
+    }
+
+    // Bit strings: 5..8 digits of 0 and 1 are a number, longer ones a run of dots that the
+    // record size splits into numbers; shorter 0/1 tokens keep their own meaning.
+    void bitStrings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("numbers");     // --bytes; 0 reads the table as it is
+        QTest::addColumn<QByteArray>("values"); // in hex; empty for an error
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a run a line, rows of 5")
+            << QByteArray("0010001010\n1111100001\n") << 2 << QByteArray("040a1f01") << "";
+        QTest::newRow("a run a line, columns of 8")
+            << QByteArray("0000000100000010000001000000100000010000\n"
+                          "1000000001000000001000000001000000001000\n")
+            << 5 << QByteArray("01020408108040201008") << "";
+        QTest::newRow("runs as list items, each a record")
+            << QByteArray("const font = [0010001010, 1111100001];\n") << 2
+            << QByteArray("040a1f01") << "";
+        QTest::newRow("runs as strings under keys")
+            << QByteArray("font = {0x41: '0010001010', 0x42: \"1111100001\"}\n") << 2
+            << QByteArray("040a1f01") << "";
+        QTest::newRow("5..8 digits are a number, first digit the top bit")
+            << QByteArray("font = [\"01110\", '10001', 00100, 0b00100, 10000001, 011111]\n") << 0
+            << QByteArray("0e110404811f") << "";
+        QTest::newRow("shorter 0/1 tokens are the numbers they were")
+            << QByteArray("font = {0, 1, 10, 11, 0100, 111};\n") << 0
+            << QByteArray("00010a0b406f") << "";
+        QTest::newRow("a bit string a data line")
+            << QByteArray("font:\n    db 00100, 01010, 10001, 11111, 10001\n") << 0
+            << QByteArray("040a111f11") << "";
+        QTest::newRow("a run that does not split so")
+            << QByteArray("0010001010\n1111100001\n") << 3 << QByteArray()
+            << "line 1: a bit string of 10 digits does not split into 3 numbers of at most 8 "
+               "digits each: check --bytes";
+        QTest::newRow("a run into numbers longer than a byte")
+            << QByteArray("00100010100010001010\n") << 2 << QByteArray()
+            << "line 1: a bit string of 20 digits does not split into 2 numbers of at most 8 "
+               "digits each: check --bytes";
+        QTest::newRow("a line of numbers among the runs")
+            << QByteArray("0010001010\n5, 5, 5, 5, 5\n") << 2 << QByteArray()
+            << "line 2: a number among bit strings: a table of bit strings holds bit strings "
+               "only";
+        QTest::newRow("numbers before the runs")
+            << QByteArray("5, 5, 5, 5, 5\n0010001010\n1111100001\n") << 2 << QByteArray()
+            << "line 1: a number among bit strings: a table of bit strings holds bit strings "
+               "only";
+        QTest::newRow("a bit number after a run on its line")
+            << QByteArray("0010001010 00100\n1111100001\n") << 2 << QByteArray()
+            << "line 1: a number among bit strings: a table of bit strings holds bit strings "
+               "only";
+        QTest::newRow("an empty list among runs is a blank glyph")
+            << QByteArray("font = [0010001010, [], 1111100001]\n") << 2
+            << QByteArray("040a00001f01") << "";
+        QTest::newRow("a number after the runs of a list")
+            << QByteArray("font = [0010001010, 1111100001, 7]\n") << 2 << QByteArray()
+            << "line 1: a number among bit strings: a table of bit strings holds bit strings "
+               "only";
+    }
+
+    void bitStrings()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, numbers);
+        QFETCH(QByteArray, values);
+        QFETCH(QString, message);
+        const SourceTreeReading reading = readSourceTree(text);
+        QVERIFY(!reading.error);
+        QCOMPARE(reading.tables.size(), 1);
+        const SourceTable &table = reading.tables.first();
+        QVERIFY2(!table.problem,
+                 qPrintable(table.problem ? cli::englishMessage(*table.problem) : QString()));
+        QCOMPARE(table.dotRuns, numbers > 0);
+        try {
+            const SourceTable read = numbers > 0 ? splitRuns(table, numbers) : table;
+            QCOMPARE(read.values.toHex(), values);
+            QCOMPARE(runsSplit(table, numbers), numbers > 0);
+        } catch (const FormatError &error) {
+            QCOMPARE(cli::englishMessage(error), message);
+            QVERIFY(!runsSplit(table, numbers));
+            return;
+        }
+        QVERIFY(message.isEmpty());
     }
 
     // A table's name is the declared one whatever the language writes about it, and a

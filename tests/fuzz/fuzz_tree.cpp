@@ -1,7 +1,9 @@
 // The tree reader of source-text tables: any bytes give tables whose numbers each have a line
 // that exists and whose records add up to their numbers, or a refusal with a place and a
-// reason; then each table decodes or is refused with a place, in the editor's words too.
+// reason; runs of dots split where they say they do; then each table decodes or is refused
+// with a place, in the editor's words too.
 #include "cli/reasonwording.h"
+#include "tables/bitstrings.h"
 #include "tables/sourcetree.h"
 #include "tables/tableoptions.h"
 #include "tables/tablereading.h"
@@ -30,6 +32,22 @@ void checkTable(const SourceTable &table, qsizetype lineCount)
     }
 }
 
+// Runs of dots split at every record size that says it splits them, into records of it.
+void checkRuns(const SourceTable &table)
+{
+    for (int numbers = 1; table.dotRuns && numbers <= 16; ++numbers) {
+        if (!runsSplit(table, numbers))
+            continue;
+        try {
+            const SourceTable split = splitRuns(table, numbers);
+            if (split.values.size() != split.header + split.recordSizes.size() * numbers)
+                fuzz::fail("runs split into records of another size");
+        } catch (const FormatError &) {
+            fuzz::fail("runs refused at a size that splits them");
+        }
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -40,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (reading.error && (cli::englishReason(reading.error->reason).isEmpty() ||
                           reading.error->place.kind == Place::Nowhere))
         fuzz::fail("a refusal without a place or a reason");
-    for (const SourceTable &table : reading.tables)
+    for (const SourceTable &table : reading.tables) {
         checkTable(table, lineCount);
+        checkRuns(table);
+    }
     TableLayout layout;
     layout.firstCode = 0x20;
     layout.crop = true;
