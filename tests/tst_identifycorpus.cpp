@@ -5,6 +5,8 @@
 
 #include "cli/reasonwording.h"
 #include "fontimport/fontimport.h"
+#include "fontimport/fontmagic.h"
+#include "fontimport/importchoice.h"
 #include "model/fontreading.h"
 #include "tables/referencefont.h"
 #include "tables/sourcetree.h"
@@ -473,6 +475,8 @@ private:
         const FontDots top = windowOf(glyphs, windowTops(line.windowTop).first());
         const bool letters = top[u'A'] != 0 && top[u'a'] != 0 && top[u'0'] != 0;
         const QString name = line.project + u'/' + line.table;
+        if (fontMagic(input) == FontMagic::Strong)
+            return shippedFont(name, input, glyphs, line.windowTop);
         QList<FileCandidate> found;
         try {
             found = identifyFile(input, referenceFont(), arrayOf(input, line.table));
@@ -505,6 +509,27 @@ private:
             mShippedFound << name;
         } else
             mShipped.failures << name + u": "_s + text;
+    }
+
+    // A font file, as identify and the import dialog take one: its import-font line is the
+    // choice chooseImport makes.
+    void shippedFont(const QString &name, const QByteArray &input, const GlyphRows &glyphs,
+                     const QString &windowTop)
+    {
+        ++mShipped.cases;
+        const ImportChoice choice = chooseImport(FontFile{input, name, 0});
+        const FontImportOptions &options = choice.options;
+        const QString text = u"import-font%1%2%3 (%4)"_s.arg(
+            options.strikeHeight ? u" --strike %1"_s.arg(*options.strikeHeight) : QString(),
+            options.topRow > 0 ? u" --top-row %1"_s.arg(options.topRow) : QString(),
+            options.crop ? u" --crop"_s : QString(), choice.description);
+        const bool exact = holdsGlyphs(choice.result.dots, glyphs, windowTop);
+        qInfo("%s %s", exact ? "exact" : "NOT EXACT", qPrintable(text));
+        if (exact)
+            mShippedFound << name;
+        else
+            mShipped.failures << name + u": "_s + text;
+        mShipped.passed += exact;
     }
 
 private slots:
@@ -549,7 +574,8 @@ private slots:
             "oledcore/GLYPHS", "dotnetiot/Ascii",
             "nuttx/NXFONT_BITMAP", // one #define per glyph
             "rdagger/table",       // lines of bare numbers
-            "tt07/table"};         // a bit string a line
+            "tt07/table",          // a bit string a line
+            "xfonts/table"};       // BDF fonts, through import-font
         for (const Manifest &line : manifest()) {
             const QString name = line.project + u'/' + line.table;
             QTest::newRow(qPrintable(name)) << line << found.contains(name);
