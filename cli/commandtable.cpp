@@ -53,6 +53,7 @@ const QList<OptionEntry> RawOptions{
     tableOptionEntry(TableOption::Bytes),       tableOptionEntry(TableOption::TopRow),
     tableOptionEntry(TableOption::BottomFirst), tableOptionEntry(TableOption::FirstCode),
     tableOptionEntry(TableOption::Count),       tableOptionEntry(TableOption::Skip),
+    tableOptionEntry(TableOption::Dots),
 };
 
 const QList<OptionEntry> ImportOptions{

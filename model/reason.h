@@ -32,6 +32,7 @@ namespace kelvane {
     /* tables: the source-text reader and identify */                                          \
     X(BitStringSplit)        /* digits, numbers */                                             \
     X(BitStringAmongNumbers)                                                                   \
+    X(DotListTooLong)        /* record, numbers, width */                                      \
     /* fonts */                                                                                \
     /* the command line's own */                                                               \
     /* the editor's own */                                                                     \

@@ -1,5 +1,7 @@
 #include "tables/tablecoding.h"
 
+#include "tables/dotvalues.h"
+
 #include "model/digitforms.h"
 #include "model/packing.h"
 
@@ -279,7 +281,7 @@ QByteArray encodeTable(const FontTable &font, const TableLayout &layout)
         for (int index = 0; index < layout.bytesPerGlyph; ++index)
             bytes += char(recordByte(layout, stored, index));
     }
-    return bytes;
+    return layout.dotWidth ? dotNumbers(bytes, *layout.dotWidth) : bytes;
 }
 
 } // namespace kelvane

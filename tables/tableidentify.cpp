@@ -4,6 +4,7 @@
 #include "model/packing.h"
 #include "model/textform.h"
 #include "tables/bitstrings.h"
+#include "tables/dotvalues.h"
 #include "tables/fontlikeness.h"
 #include "tables/glyphsample.h"
 #include "tables/recordplacement.h"
@@ -163,6 +164,7 @@ namespace {
 constexpr int MaxRecord = 16;
 constexpr int MaxIdentified = 16;
 constexpr int LeastRecord = 5;
+constexpr int MaxDotWidth = 8;
 
 // The table as records of size numbers: the header, then each record padded with zeros.
 QByteArray paddedBytes(const SourceTable &table, int size)
@@ -243,6 +245,8 @@ public:
             return;
         if (table.dotRuns) // each record size splits the runs of dots another way
             return splitRunsText(tables, table, array);
+        if (!mDotWidth)
+            dotsText(tables, table, array);
         if (!table.keys.isEmpty())
             return placed(table, {}, array, {});
         const qsizetype records = table.structured() ? table.recordSizes.size() : 0;
@@ -279,6 +283,19 @@ private:
                 text(tables, splitRuns(table, numbers), array);
     }
 
+    // Records of lists, as a glyph of row lists: also read as one number a dot, each list a
+    // byte as wide as the widest.
+    void dotsText(const QList<SourceTable> &tables, const SourceTable &table,
+                  const QString &array)
+    {
+        const int width = widestInnerList(table);
+        if (width < 1 || width > MaxDotWidth)
+            return;
+        mDotWidth = width;
+        text(tables, dotBytes(table, width), array);
+        mDotWidth.reset();
+    }
+
     static bool fitsFlat(const SourceTable &table, qsizetype count)
     {
         return count > 0 && table.values.size() % count == 0 &&
@@ -306,13 +323,16 @@ private:
     void add(const QList<TableCandidate> &candidates, const QString &array, const QString &codes,
              const QString &charset)
     {
-        for (const TableCandidate &candidate : candidates)
+        for (TableCandidate candidate : candidates) {
+            candidate.layout.dotWidth = mDotWidth;
             mFound.append({candidate, array, codes, charset});
+        }
     }
 
     const FontDots &mReference;
     int mKeep;
     QList<FileCandidate> mFound;
+    std::optional<int> mDotWidth; // while the records are read as one number a dot
 };
 
 } // namespace

@@ -35,6 +35,10 @@ struct TableLayout
     // firstCode on, and count defaults to as many records as the data holds.
     std::optional<int> firstCode;
     std::optional<int> count;
+    // One number a dot, lit when not 0: so many numbers (or an inner list of a record, its
+    // missing dots unlit) are one byte of the layout, as a bit string of as many digits is
+    // (tables/dotvalues.h).
+    std::optional<int> dotWidth;
 };
 
 struct TablePreset

@@ -99,6 +99,11 @@ QList<TableOptionRow> makeOptionRows()
          "drop lit dots outside the 5 x 7 cell instead of\n"
          "refusing the file",
          Flag, fieldOf<&TableLayout::crop>()},
+        {Dots, "dots", "N", "1 点 1 数の幅:", 1, 8, 5,
+         "one number a dot, lit when not 0: N numbers (or a record's\n"
+         "inner list) make one byte, the first dot its bit N-1",
+         OptionalNumber, fieldOf<&TableLayout::dotWidth>(), "dots",
+         {false, false, "one number a dot, %1 a byte"}, "指定(&G)"},
         {Array, "array", "NAME", "配列(&A):", 0, 0, 0,
          "the table to read from source text that holds several: its\n"
          "name or an object member's dotted path (font, _jp.font)"},

@@ -31,6 +31,7 @@ enum class TableOption
     Count,
     Skip,
     Crop,
+    Dots,
     Array,
     Codes,
     Charset,

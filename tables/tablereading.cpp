@@ -1,6 +1,7 @@
 #include "tables/tablereading.h"
 
 #include "tables/bitstrings.h"
+#include "tables/dotvalues.h"
 #include "tables/recordplacement.h"
 #include "tables/tablecoding.h"
 #include "tables/textbytes.h"
@@ -70,6 +71,14 @@ FormatError asBinaryTable(FormatError error)
     return error;
 }
 
+// The numbers as the layout reads them: a number a dot made bytes, runs of dots split.
+SourceTable layoutNumbers(const SourceTable &table, const TableLayout &layout)
+{
+    if (layout.dotWidth)
+        return dotBytes(table, *layout.dotWidth);
+    return table.dotRuns ? splitRuns(table, layout.bytesPerGlyph) : table;
+}
+
 } // namespace
 
 FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLayout &layout,
@@ -83,8 +92,9 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
     return readCatching([&] {
         if (const QString problem = layoutProblem(layout); !problem.isEmpty())
             throw numbers.text ? lineError(1, problem) : offsetError(0, problem);
-        const SourceTable flat = paddedRecords(
-            table.dotRuns ? splitRuns(table, layout.bytesPerGlyph) : table, layout);
+        TableNumbers asRead = numbers;
+        asRead.table = layoutNumbers(table, layout);
+        const SourceTable flat = paddedRecords(asRead.table, layout);
         if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
             FontReading read =
                 decodeTable(flat.values, layout, base, lines ? &flat.lines : nullptr);
@@ -93,7 +103,7 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
             return *read.dots;
         }
         return placedRecords(flat, layout, base,
-                             recordStarts(numbers, layout, flat.values.size(), charset, notes));
+                             recordStarts(asRead, layout, flat.values.size(), charset, notes));
     });
 }
 

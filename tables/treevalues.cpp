@@ -24,7 +24,27 @@ void flatten(SourceTable &table)
     table.recordLines.clear();
     table.keys.clear();
     table.moreKeys.clear();
+    table.innerSizes.clear();
+    table.innerCounts.clear();
     table.header = 0;
+}
+
+// Where part, the next record of into, holds lists (a glyph of row lists), their sizes.
+void noteInnerLists(SourceTable &into, const SourceTable &part)
+{
+    if (!part.structured() && into.innerCounts.isEmpty())
+        return;
+    into.innerCounts.resize(into.recordSizes.size(), 0);
+    qsizetype lists = 0;
+    if (part.structured() && part.header > 0) { // numbers before its first list: one more
+        into.innerSizes.append(part.header);
+        ++lists;
+    }
+    if (part.structured()) {
+        into.innerSizes += part.recordSizes;
+        lists += part.recordSizes.size();
+    }
+    into.innerCounts.append(lists);
 }
 
 void add(SourceTable &table, const Token &token, qint64 value, bool negative, bool notNumber)
@@ -156,6 +176,7 @@ void appendTable(SourceTable &into, SourceTable &&part, std::optional<RecordKey>
     into.dotRuns = into.dotRuns || part.dotRuns;
     if (into.recordSizes.isEmpty())
         into.header = int(into.values.size());
+    noteInnerLists(into, part);
     into.lines.append(part.lines, into.values.size());
     into.values += part.values;
     into.recordSizes.append(part.values.size());

@@ -575,6 +575,7 @@ private slots:
             "nuttx/NXFONT_BITMAP", // one #define per glyph
             "rdagger/table",       // lines of bare numbers
             "tt07/table",          // a bit string a line
+            "scrollphathd/data",   // one number a dot, a list a row
             "xfonts/table"};       // BDF fonts, through import-font
         for (const Manifest &line : manifest()) {
             const QString name = line.project + u'/' + line.table;

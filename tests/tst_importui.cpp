@@ -1275,6 +1275,7 @@ private slots:
         row(TableOption::FirstCode, [](TableLayout &l) { l.firstCode = 0x20; });
         row(TableOption::Count, [](TableLayout &l) { l.count = 96; });
         row(TableOption::Crop, [](TableLayout &l) { l.crop = true; });
+        row(TableOption::Dots, [](TableLayout &l) { l.dotWidth = 5; });
         for (const TableOptionRow *field : layoutFieldRows())
             QVERIFY2(covered.contains(field->option), field->name);
     }

@@ -5,6 +5,10 @@
 #include "model/fonttable.h"
 #include "model/sugfile.h"
 #include "tables/bitstrings.h"
+#include "tables/dotvalues.h"
+#include "tables/tablecoding.h"
+#include "tables/tablereading.h"
+#include "tables/tablewriter.h"
 #include "tables/sourcetree.h"
 #include "tests/support/clirun.h"
 #include "tests/support/realworld.h"
@@ -324,6 +328,7 @@ private slots:
         QTest::newRow("bare lines") << "rdagger/table";
         QTest::newRow("#define per glyph") << "nuttx/NXFONT_BITMAP";
         QTest::newRow("a bit string a line") << "tt07/table";
+        QTest::newRow("one number a dot, a list a row") << "scrollphathd/data";
     }
 
     void realTables()
@@ -436,6 +441,84 @@ private slots:
             return;
         }
         QVERIFY(message.isEmpty());
+    }
+
+    // One number a dot (--dots N): N numbers, or a record's inner list, make one byte, the
+    // first dot its bit N-1; a short list or record leaves its last dots unlit.
+    void dotValues_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("values"); // in hex; empty for an error
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lists of rows, brightness lit")
+            << QByteArray("font = [[[0, 255, 255, 255, 0], [255, 0, 0, 0, 59]],\n"
+                          "        [[1, 0, 0, 0, 1], [0, 0, 0, 0, 0]]]\n")
+            << 5 << QByteArray("0e111100") << "";
+        QTest::newRow("narrow rows stand left, as drawn")
+            << QByteArray("data = {\n0x41: [[0xff, 0x00, 0xff], [0xff]],\n"
+                          "0x42: [[0x3b, 0x3b, 0x3b, 0x3b, 0x3b], [0x00, 0xff]]}\n")
+            << 5 << QByteArray("14101f08") << "";
+        QTest::newRow("a flat table, every N numbers a byte")
+            << QByteArray("font = [0, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1]\n") << 5
+            << QByteArray("0e1118") << "";
+        QTest::newRow("columns of 8")
+            << QByteArray("font = [[[1, 0, 0, 0, 0, 0, 0, 1], [0, 1, 0, 0, 0, 0, 1, 0]]]\n")
+            << 8 << QByteArray("8142") << "";
+        QTest::newRow("a list wider than N")
+            << QByteArray("font = [[[1, 1, 1, 1, 1], [1]],\n        [[1], [1, 1, 1, 1, 1, 1]]]\n")
+            << 5
+            << QByteArray()
+            << "line 2: record 2 holds a list of 6 dots, more than --dots 5";
+    }
+
+    void dotValues()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, width);
+        QFETCH(QByteArray, values);
+        QFETCH(QString, message);
+        const SourceTreeReading reading = readSourceTree(text);
+        QVERIFY(!reading.error);
+        QCOMPARE(reading.tables.size(), 1);
+        try {
+            QCOMPARE(dotBytes(reading.tables.first(), width).values.toHex(), values);
+        } catch (const FormatError &error) {
+            QCOMPARE(cli::englishMessage(error), message);
+            return;
+        }
+        QVERIFY(message.isEmpty());
+    }
+
+    // export-raw --dots writes one number a dot, in each form, and import-raw reads it back.
+    void dotValuesWrittenAndRead_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("binary") << int(TableForm::Binary);
+        QTest::newRow("C") << int(TableForm::C);
+        QTest::newRow("Python") << int(TableForm::Python);
+        QTest::newRow("assembler") << int(TableForm::Asm);
+    }
+
+    void dotValuesWrittenAndRead()
+    {
+        QFETCH(int, form);
+        PlainFont font;
+        FontDots dots{};
+        for (int code = 0; code < GlyphCount; ++code)
+            dots[code] = Glyph::DotBits(code) * 0x9E3779B97ull & Glyph::AllLit;
+        setFontDots(font.table(), dots);
+        TableLayout layout;
+        layout.dotWidth = 5;
+        layout.skip = 2;
+        layout.firstCode = 0x20;
+        layout.count = 96;
+        const QByteArray table = encodeTableText(font.table(), layout, TableForm(form), "font");
+        QCOMPARE(encodeTable(font.table(), layout).size(), (2 + 96 * 8) * 5);
+        const FontReading read = decodeTableInput(table, layout, FontDots{});
+        QVERIFY2(read.dots, qPrintable(cli::englishMessage(read.error)));
+        for (int code = 0x20; code < 0x80; ++code)
+            QCOMPARE((*read.dots)[code], dots[code]);
     }
 
     // A table's name is the declared one whatever the language writes about it, and a

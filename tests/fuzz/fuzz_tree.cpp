@@ -1,9 +1,10 @@
 // The tree reader of source-text tables: any bytes give tables whose numbers each have a line
 // that exists and whose records add up to their numbers, or a refusal with a place and a
-// reason; runs of dots split where they say they do; then each table decodes or is refused
-// with a place, in the editor's words too.
+// reason; runs of dots split where they say they do, lists of dots read as bytes; then each
+// table decodes or is refused with a place, in the editor's words too.
 #include "cli/reasonwording.h"
 #include "tables/bitstrings.h"
+#include "tables/dotvalues.h"
 #include "tables/sourcetree.h"
 #include "tables/tableoptions.h"
 #include "tables/tablereading.h"
@@ -48,6 +49,21 @@ void checkRuns(const SourceTable &table)
     }
 }
 
+// Records of lists read one number a dot, each list a byte as wide as the widest, keep their
+// records.
+void checkDots(const SourceTable &table)
+{
+    const int width = widestInnerList(table);
+    if (width < 1 || width > 8)
+        return;
+    try {
+        if (dotBytes(table, width).recordSizes.size() != table.recordSizes.size())
+            fuzz::fail("records lost reading one number a dot");
+    } catch (const FormatError &) {
+        fuzz::fail("a list as wide as the widest refused");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -61,6 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const SourceTable &table : reading.tables) {
         checkTable(table, lineCount);
         checkRuns(table);
+        checkDots(table);
     }
     TableLayout layout;
     layout.firstCode = 0x20;
