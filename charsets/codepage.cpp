@@ -24,6 +24,7 @@ constexpr CodePageName Names[] = {
     {CodePage::Cp437, "cp437", "CP437"},
     {CodePage::JisX0201, "jisx0201", "SHIFT_JIS"},
     {CodePage::Cp932Single, "cp932-single", "CP932"},
+    {CodePage::Cp1252, "cp1252", "CP1252"},
 };
 
 const char *iconvNameOf(CodePage codePage)

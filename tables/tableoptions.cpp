@@ -112,7 +112,7 @@ QList<TableOptionRow> makeOptionRows()
          "each record, that gives each record's code"},
         {Charset, "charset", "NAME", "文字セット(&C):", 0, 0, 0,
          "the character set of character keys: latin1, cp437,\n"
-         "jisx0201 or cp932-single (default latin1)"},
+         "jisx0201, cp932-single or cp1252 (default latin1)"},
         {Form, "as", "bin|c|asm|gas|python", "形式(&O):", 0, 0, 0,
          "binary or source text (gas: GNU as); by default from TABLE's\n"
          "extension (.c .h, .asm .inc, .s .S gas, .py; anything else bin)",

@@ -576,6 +576,7 @@ private slots:
             "rdagger/table",       // lines of bare numbers
             "tt07/table",          // a bit string a line
             "scrollphathd/data",   // one number a dot, a list a row
+            "oledfont/fontData",   // a lookup list of Windows-1252 characters
             "xfonts/table"};       // BDF fonts, through import-font
         for (const Manifest &line : manifest()) {
             const QString name = line.project + u'/' + line.table;
