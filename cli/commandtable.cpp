@@ -53,7 +53,7 @@ const QList<OptionEntry> RawOptions{
     tableOptionEntry(TableOption::Bytes),       tableOptionEntry(TableOption::TopRow),
     tableOptionEntry(TableOption::BottomFirst), tableOptionEntry(TableOption::FirstCode),
     tableOptionEntry(TableOption::Count),       tableOptionEntry(TableOption::Skip),
-    tableOptionEntry(TableOption::Dots),
+    tableOptionEntry(TableOption::Dots),        tableOptionEntry(TableOption::CodeBytes),
 };
 
 const QList<OptionEntry> ImportOptions{

@@ -108,6 +108,9 @@ QString codeWording(const Reason &reason)
             arg(0), arg(1), fixWord(reason));
     case ReasonCode::BitStringAmongNumbers:
         return u"ビット列の表に数が混じっています。ビット列の表はビット列だけでできています"_s;
+    case ReasonCode::CodedRecordCut:
+        return u"表が、コードつきの %2 個の数の記録の %1 個目で終わっています。%3を確かめてください"_s
+            .arg(arg(0), arg(1), fixWord(reason));
     case ReasonCode::DotListTooLong:
         return u"%1 番目の字形に %2 個の点が並ぶリストがあり、%3の %4 個を超えています"_s.arg(
             arg(0), arg(1), fixWord(reason), arg(2));

@@ -33,6 +33,7 @@ namespace kelvane {
     X(BitStringSplit)        /* digits, numbers */                                             \
     X(BitStringAmongNumbers)                                                                   \
     X(DotListTooLong)        /* record, numbers, width */                                      \
+    X(CodedRecordCut)        /* numbers left, record size */                                   \
     /* fonts */                                                                                \
     /* the command line's own */                                                               \
     /* the editor's own */                                                                     \

@@ -1,6 +1,7 @@
 #include "tables/tablecoding.h"
 
 #include "tables/dotvalues.h"
+#include "tables/recordcodes.h"
 
 #include "model/digitforms.h"
 #include "model/packing.h"
@@ -281,6 +282,8 @@ QByteArray encodeTable(const FontTable &font, const TableLayout &layout)
         for (int index = 0; index < layout.bytesPerGlyph; ++index)
             bytes += char(recordByte(layout, stored, index));
     }
+    if (layout.codeBytes)
+        bytes = withCodes(bytes, layout, span.firstCode);
     return layout.dotWidth ? dotNumbers(bytes, *layout.dotWidth) : bytes;
 }
 

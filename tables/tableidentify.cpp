@@ -6,6 +6,7 @@
 #include "tables/bitstrings.h"
 #include "tables/dotvalues.h"
 #include "tables/fontlikeness.h"
+#include "tables/recordcodes.h"
 #include "tables/glyphsample.h"
 #include "tables/recordplacement.h"
 #include "tables/sourcetree.h"
@@ -247,6 +248,8 @@ public:
             return splitRunsText(tables, table, array);
         if (!mDotWidth)
             dotsText(tables, table, array);
+        if (!table.structured() && table.keys.isEmpty() && !mCodeBytes)
+            codedText(table, array);
         if (!table.keys.isEmpty())
             return placed(table, {}, array, {});
         const qsizetype records = table.structured() ? table.recordSizes.size() : 0;
@@ -296,6 +299,23 @@ private:
         mDotWidth.reset();
     }
 
+    // Records that each start with a code, as a font of more than 256 characters has them: the
+    // codes rise from record to record.
+    void codedText(const SourceTable &table, const QString &array)
+    {
+        for (int codeBytes : {2, 1})
+            for (int bytes = LeastRecord; bytes <= MaxRecord; ++bytes) {
+                if (!codesRise(table.values, 0, codeBytes, bytes))
+                    continue;
+                TableLayout layout;
+                layout.bytesPerGlyph = bytes;
+                layout.codeBytes = codeBytes;
+                mCodeBytes = codeBytes;
+                placed(recordsByCode(table, layout), {}, array, {});
+                mCodeBytes.reset();
+            }
+    }
+
     static bool fitsFlat(const SourceTable &table, qsizetype count)
     {
         return count > 0 && table.values.size() % count == 0 &&
@@ -325,6 +345,7 @@ private:
     {
         for (TableCandidate candidate : candidates) {
             candidate.layout.dotWidth = mDotWidth;
+            candidate.layout.codeBytes = mCodeBytes;
             mFound.append({candidate, array, codes, charset});
         }
     }
@@ -333,6 +354,7 @@ private:
     int mKeep;
     QList<FileCandidate> mFound;
     std::optional<int> mDotWidth; // while the records are read as one number a dot
+    std::optional<int> mCodeBytes; // while they are read as records that start with a code
 };
 
 } // namespace

@@ -39,6 +39,9 @@ struct TableLayout
     // missing dots unlit) are one byte of the layout, as a bit string of as many digits is
     // (tables/dotvalues.h).
     std::optional<int> dotWidth;
+    // Each record starts with its code in so many bytes, least significant first
+    // (tables/recordcodes.h); bytesPerGlyph counts the bytes after it.
+    std::optional<int> codeBytes;
 };
 
 struct TablePreset

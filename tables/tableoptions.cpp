@@ -104,6 +104,11 @@ QList<TableOptionRow> makeOptionRows()
          "inner list) make one byte, the first dot its bit N-1",
          OptionalNumber, fieldOf<&TableLayout::dotWidth>(), "dots",
          {false, false, "one number a dot, %1 a byte"}, "指定(&G)"},
+        {CodeBytes, "code-bytes", "N", "コードのバイト数:", 1, 4, 2,
+         "each record starts with its code in N bytes, least significant\n"
+         "first; --bytes counts those after it",
+         OptionalNumber, fieldOf<&TableLayout::codeBytes>(), "codeBytes",
+         {false, false, "a code of %1 bytes before each record"}, "指定(&K)"},
         {Array, "array", "NAME", "配列(&A):", 0, 0, 0,
          "the table to read from source text that holds several: its\n"
          "name or an object member's dotted path (font, _jp.font)"},

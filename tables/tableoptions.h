@@ -32,6 +32,7 @@ enum class TableOption
     Skip,
     Crop,
     Dots,
+    CodeBytes,
     Array,
     Codes,
     Charset,

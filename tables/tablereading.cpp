@@ -2,6 +2,7 @@
 
 #include "tables/bitstrings.h"
 #include "tables/dotvalues.h"
+#include "tables/recordcodes.h"
 #include "tables/recordplacement.h"
 #include "tables/tablecoding.h"
 #include "tables/textbytes.h"
@@ -71,12 +72,22 @@ FormatError asBinaryTable(FormatError error)
     return error;
 }
 
-// The numbers as the layout reads them: a number a dot made bytes, runs of dots split.
+// The numbers as the layout reads them: a number a dot made bytes, runs of dots split, and
+// records keyed by the code each starts with.
 SourceTable layoutNumbers(const SourceTable &table, const TableLayout &layout)
 {
-    if (layout.dotWidth)
-        return dotBytes(table, *layout.dotWidth);
-    return table.dotRuns ? splitRuns(table, layout.bytesPerGlyph) : table;
+    SourceTable numbers = layout.dotWidth ? dotBytes(table, *layout.dotWidth)
+                          : table.dotRuns ? splitRuns(table, layout.bytesPerGlyph)
+                                          : table;
+    return layout.codeBytes ? recordsByCode(numbers, layout) : numbers;
+}
+
+// Records keyed by their codes have no header left: --skip was read past.
+TableLayout recordsLayout(TableLayout layout)
+{
+    if (layout.codeBytes)
+        layout.skip = 0;
+    return layout;
 }
 
 } // namespace
@@ -94,16 +105,17 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
             throw numbers.text ? lineError(1, problem) : offsetError(0, problem);
         TableNumbers asRead = numbers;
         asRead.table = layoutNumbers(table, layout);
-        const SourceTable flat = paddedRecords(asRead.table, layout);
-        if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
+        const TableLayout records = recordsLayout(layout);
+        const SourceTable flat = paddedRecords(asRead.table, records);
+        if (asRead.table.keys.isEmpty() && numbers.codes.isEmpty()) {
             FontReading read =
                 decodeTable(flat.values, layout, base, lines ? &flat.lines : nullptr);
             if (!read.dots)
                 throw numbers.text ? read.error : asBinaryTable(read.error);
             return *read.dots;
         }
-        return placedRecords(flat, layout, base,
-                             recordStarts(asRead, layout, flat.values.size(), charset, notes));
+        return placedRecords(flat, records, base,
+                             recordStarts(asRead, records, flat.values.size(), charset, notes));
     });
 }
 

@@ -65,10 +65,11 @@ QByteArray sourceText(const QByteArray &bytes, const TableLayout &layout, const 
     QByteArray out = text.comment + describe(layout) + text.closeComment + '\n';
     out += filledIn(text.declaration, name, bytes.size());
     out += filledIn(text.opening, name, bytes.size());
-    // One number a dot: each byte of the layout is so many numbers.
+    // One number a dot: each byte of the layout is so many numbers; a record's code stands on
+    // its line.
     const qsizetype per = layout.dotWidth.value_or(1);
     const qsizetype header = layout.skip * per;
-    const qsizetype record = layout.bytesPerGlyph * per;
+    const qsizetype record = (layout.codeBytes.value_or(0) + layout.bytesPerGlyph) * per;
     if (header > 0)
         out += numbersLine(bytes.first(header), text, "header");
     const TableSpan span = encodedSpan(layout);

@@ -1,6 +1,7 @@
 #include "tables/treevalues.h"
 
 #include "tables/bitstrings.h"
+#include "tables/hexliteral.h"
 #include "tables/sourcelexer.h"
 
 #include <QString>
@@ -118,6 +119,12 @@ SourceTable literalTable(const Token &token)
     return part;
 }
 
+// hex`...`: the bytes its digits write.
+std::optional<SourceTable> taggedHex(const TreeFrame &frame, const Token &token)
+{
+    return isHexTag(frame.lastName) && !token.bytes ? hexLiteral(token) : std::nullopt;
+}
+
 // A string or character: one character in a list is a value and an entry of a lookup
 // list; a longer literal is a record of its bytes (or, alone, a table).
 void literal(TreeFrame &frame, const Token &token, TableKeeper &keeper)
@@ -125,6 +132,11 @@ void literal(TreeFrame &frame, const Token &token, TableKeeper &keeper)
     frame.valueTaken = true;
     if ((frame.data || frame.key) && !token.bytes && isBitString(token.body))
         return bitString(frame, token, token.body, false);
+    if (std::optional<SourceTable> hex = taggedHex(frame, token)) {
+        if (frame.data || frame.key)
+            return appendTable(frame.table, std::move(*hex), frame.key, frame.moreKeys);
+        return emitTable(std::move(*hex), TablePath(frame.assignedName), keeper);
+    }
     SourceTable part = literalTable(token);
     if (frame.data && part.characters.size() == 1 && !frame.key &&
         (frame.join || !frame.alternatives.isEmpty()))
@@ -154,6 +166,10 @@ void namedValue(TreeFrame &frame, const Token &token, TableKeeper &keeper)
     frame.valueTaken = true;
     if (token.kind != Token::Literal || frame.keyName.isEmpty())
         return;
+    if (std::optional<SourceTable> hex = taggedHex(frame, token))
+        return emitTable(std::move(*hex),
+                         frame.object ? frame.name.child(frame.keyName) : TablePath(frame.keyName),
+                         keeper);
     SourceTable part = literalTable(token);
     // name: 'monospace' is a word; a table of bytes holds control bytes or is long
     const CharacterList &characters = part.characters;

@@ -577,6 +577,7 @@ private slots:
             "tt07/table",          // a bit string a line
             "scrollphathd/data",   // one number a dot, a list a row
             "oledfont/fontData",   // a lookup list of Windows-1252 characters
+            "pxt/font8",           // hex`...`, each record after its 16-bit code
             "xfonts/table"};       // BDF fonts, through import-font
         for (const Manifest &line : manifest()) {
             const QString name = line.project + u'/' + line.table;

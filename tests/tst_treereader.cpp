@@ -6,6 +6,7 @@
 #include "model/sugfile.h"
 #include "tables/bitstrings.h"
 #include "tables/dotvalues.h"
+#include "tables/recordcodes.h"
 #include "tables/tablecoding.h"
 #include "tables/tablereading.h"
 #include "tables/tablewriter.h"
@@ -521,6 +522,54 @@ private slots:
             QCOMPARE((*read.dots)[code], dots[code]);
     }
 
+    // --code-bytes N: each record starts with its code, least significant byte first; a code
+    // past 0xFF is no glyph of ours, a table cut inside a record an error.
+    void codedRecords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("codeBytes");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("values"); // in hex; empty for an error
+        QTest::addColumn<QString>("message");
+        QTest::newRow("16-bit codes")
+            << QByteArray("font = [0x41, 0, 1, 1, 1, 1, 1,\n        0x00, 0x01, 2, 2, 2, 2, 2]\n")
+            << 2 << "65 256" << QByteArray("01010101010202020202") << "";
+        QTest::newRow("8-bit codes")
+            << QByteArray("font = [0x41, 1, 1, 1, 1, 1, 0x42, 2, 2, 2, 2, 2]\n") << 1 << "65 66"
+            << QByteArray("01010101010202020202") << "";
+        QTest::newRow("cut inside a record")
+            << QByteArray("font = [0x41, 0, 1, 1, 1, 1, 1,\n        0x42, 0, 2, 2]\n") << 2 << ""
+            << QByteArray()
+            << "line 2: the table ends 4 numbers into a record of a code and 7 numbers: check "
+               "--skip";
+    }
+
+    void codedRecords()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, codeBytes);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, values);
+        QFETCH(QString, message);
+        const SourceTreeReading reading = readSourceTree(text);
+        QCOMPARE(reading.tables.size(), 1);
+        TableLayout layout;
+        layout.bytesPerGlyph = 5;
+        layout.codeBytes = codeBytes;
+        try {
+            const SourceTable records = recordsByCode(reading.tables.first(), layout);
+            QStringList codes;
+            for (const RecordKey &key : records.keys)
+                codes << QString::number(key.value);
+            QCOMPARE(codes.join(u' '), keys);
+            QCOMPARE(records.values.toHex(), values);
+        } catch (const FormatError &error) {
+            QCOMPARE(cli::englishMessage(error), message);
+            return;
+        }
+        QVERIFY(message.isEmpty());
+    }
+
     // A table's name is the declared one whatever the language writes about it, and a
     // constructor or call around a list is that list: new byte[] { ... }, bytes([...]),
     // Make(...). An input holds one table, or more where the tree reader must find them all.
@@ -605,6 +654,14 @@ private slots:
             << "Font" << ten;
         QTest::newRow("Go slice var")
             << QByteArray("var Font []uint8 = []uint8{1, 2, 3, 4, 5}\n") << "Font" << five;
+        QTest::newRow("TypeScript hex template")
+            << QByteArray("const font = hex`0102 0304\n05`;\n") << "font" << five;
+        QTest::newRow("TypeScript hex template as a member")
+            << QByteArray("export const font8: Font = {\n    charWidth: 6,\n"
+                          "    data: hex`01020304 05060708090a`,\n}\n")
+            << "font8.data" << ten;
+        QTest::newRow("a template of other text than hex digits keeps its characters")
+            << QByteArray("const font = hex`0102 030g5`;\n") << "font" << QByteArray("30313032203033306735");
         QTest::newRow("Go slice of slices")
             << QByteArray("var font = [][]byte{\n\t{1, 2, 3, 4, 5},\n\t{6, 7, 8, 9, 10},\n}\n")
             << "font" << ten;

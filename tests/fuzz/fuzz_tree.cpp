@@ -1,10 +1,12 @@
 // The tree reader of source-text tables: any bytes give tables whose numbers each have a line
 // that exists and whose records add up to their numbers, or a refusal with a place and a
-// reason; runs of dots split where they say they do, lists of dots read as bytes; then each
-// table decodes or is refused with a place, in the editor's words too.
+// reason; runs of dots split where they say they do, lists of dots read as bytes, records
+// that start with a code keyed by it; then each table decodes or is refused with a place, in
+// the editor's words too.
 #include "cli/reasonwording.h"
 #include "tables/bitstrings.h"
 #include "tables/dotvalues.h"
+#include "tables/recordcodes.h"
 #include "tables/sourcetree.h"
 #include "tables/tableoptions.h"
 #include "tables/tablereading.h"
@@ -64,6 +66,23 @@ void checkDots(const SourceTable &table)
     }
 }
 
+// Records that start with a code give a key each, or a refusal with a place.
+void checkCodes(const SourceTable &table)
+{
+    TableLayout layout;
+    layout.bytesPerGlyph = 6;
+    layout.codeBytes = 2;
+    try {
+        const SourceTable records = recordsByCode(table, layout);
+        if (records.keys.size() != records.recordSizes.size() ||
+            records.values.size() != records.recordSizes.size() * layout.bytesPerGlyph)
+            fuzz::fail("coded records without a key each");
+    } catch (const FormatError &error) {
+        if (error.place.kind == Place::Nowhere)
+            fuzz::fail("coded records refused without a place");
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -78,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkTable(table, lineCount);
         checkRuns(table);
         checkDots(table);
+        checkCodes(table);
     }
     TableLayout layout;
     layout.firstCode = 0x20;
