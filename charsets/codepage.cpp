@@ -19,6 +19,7 @@ struct CodePageName
 
 // glibc has no JIS X 0201 converter by that name; the single bytes of its SHIFT_JIS are
 // exactly that set.
+// clang-format off: one code page a line
 constexpr CodePageName Names[] = {
     {CodePage::Latin1, "latin1", "ISO-8859-1"},
     {CodePage::Cp437, "cp437", "CP437"},
@@ -26,6 +27,7 @@ constexpr CodePageName Names[] = {
     {CodePage::Cp932Single, "cp932-single", "CP932"},
     {CodePage::Cp1252, "cp1252", "CP1252"},
 };
+// clang-format on
 
 const char *iconvNameOf(CodePage codePage)
 {

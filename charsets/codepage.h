@@ -13,9 +13,9 @@ enum class CodePage
 {
     Latin1,
     Cp437,
-    JisX0201,   // the single bytes of Shift_JIS: ASCII with the yen sign at 0x5C, half-width kana
+    JisX0201,    // the single bytes of Shift_JIS: ASCII with the yen sign at 0x5C, half-width kana
     Cp932Single, // the single bytes of Windows code page 932
-    Cp1252       // Windows' Western code page: Latin-1 with the euro sign, dashes, quotes at 0x80..0x9F
+    Cp1252 // Windows' Western code page: Latin-1 with the euro sign, dashes, quotes at 0x80..0x9F
 };
 
 // "latin1", "cp437", "jisx0201", "cp932-single", "cp1252", as options name them.

@@ -55,8 +55,8 @@ QString codeWording(const Reason &reason)
     case ReasonCode::BitStringAmongNumbers:
         return u"a number among bit strings: a table of bit strings holds bit strings only"_s;
     case ReasonCode::CodedRecordCut:
-        return u"the table ends %1 numbers into a record of a code and %2 numbers: check %3"_s
-            .arg(arg(0), arg(1), fixWord(reason));
+        return u"the table ends %1 numbers into a record of a code and %2 numbers: check %3"_s.arg(
+            arg(0), arg(1), fixWord(reason));
     case ReasonCode::DotListTooLong:
         return u"record %1 holds a list of %2 dots, more than %3 %4"_s.arg(arg(0), arg(1),
                                                                            fixWord(reason), arg(2));

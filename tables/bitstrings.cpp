@@ -18,8 +18,8 @@ std::optional<qsizetype> strayValue(const SourceTable &table)
     if (!table.structured() || table.header > 0)
         return table.lines.lineOf(0);
     const QByteArrayView records = QByteArrayView(table.values).sliced(table.header);
-    const auto stray = std::find_if(records.begin(), records.end(),
-                                    [](char value) { return quint8(value) > 1; });
+    const auto stray =
+        std::find_if(records.begin(), records.end(), [](char value) { return quint8(value) > 1; });
     if (stray == records.end())
         return std::nullopt;
     return table.lines.lineOf(table.header + (stray - records.begin()));
@@ -96,11 +96,11 @@ void endRuns(SourceTable &table)
 
 bool runsSplit(const SourceTable &table, int numbers)
 {
-    return numbers > 0 && !strayValue(table) && std::all_of(table.recordSizes.begin(), table.recordSizes.end(),
-                                       [numbers](qsizetype size) {
-                                           return size % numbers == 0 &&
-                                                  size / numbers <= MostBitNumber;
-                                       });
+    return numbers > 0 && !strayValue(table) &&
+           std::all_of(table.recordSizes.begin(), table.recordSizes.end(),
+                       [numbers](qsizetype size) {
+                           return size % numbers == 0 && size / numbers <= MostBitNumber;
+                       });
 }
 
 SourceTable splitRuns(const SourceTable &table, int numbers)

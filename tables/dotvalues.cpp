@@ -21,8 +21,8 @@ QByteArray groupedBytes(QByteArrayView numbers, int width)
     QByteArray bytes;
     bytes.reserve(numbers.size() / width + 1);
     for (qsizetype from = 0; from < numbers.size(); from += width)
-        bytes += groupByte(numbers.sliced(from, qMin<qsizetype>(width, numbers.size() - from)),
-                           width);
+        bytes +=
+            groupByte(numbers.sliced(from, qMin<qsizetype>(width, numbers.size() - from)), width);
     return bytes;
 }
 

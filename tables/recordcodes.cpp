@@ -23,11 +23,11 @@ SourceTable recordsByCode(const SourceTable &table, const TableLayout &layout)
     const qsizetype stride = codeBytes + layout.bytesPerGlyph;
     const qsizetype data = table.values.size() - layout.skip;
     if (data < 0 || data % stride != 0)
-        throw lineError(table.lines.lineOf(table.values.size() - 1),
-                        Reason{ReasonCode::CodedRecordCut,
-                               {QString::number(qMax<qsizetype>(0, data) % stride),
-                                QString::number(stride)},
-                               QStringLiteral("skip")});
+        throw lineError(
+            table.lines.lineOf(table.values.size() - 1),
+            Reason{ReasonCode::CodedRecordCut,
+                   {QString::number(qMax<qsizetype>(0, data) % stride), QString::number(stride)},
+                   QStringLiteral("skip")});
     SourceTable records;
     records.name = table.name;
     records.line = table.line;

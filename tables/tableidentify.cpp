@@ -6,8 +6,8 @@
 #include "tables/bitstrings.h"
 #include "tables/dotvalues.h"
 #include "tables/fontlikeness.h"
-#include "tables/recordcodes.h"
 #include "tables/glyphsample.h"
+#include "tables/recordcodes.h"
 #include "tables/recordplacement.h"
 #include "tables/sourcetree.h"
 #include "tables/tablecoding.h"
@@ -288,8 +288,7 @@ private:
 
     // Records of lists, as a glyph of row lists: also read as one number a dot, each list a
     // byte as wide as the widest.
-    void dotsText(const QList<SourceTable> &tables, const SourceTable &table,
-                  const QString &array)
+    void dotsText(const QList<SourceTable> &tables, const SourceTable &table, const QString &array)
     {
         const int width = widestInnerList(table);
         if (width < 1 || width > MaxDotWidth)
@@ -353,7 +352,7 @@ private:
     const FontDots &mReference;
     int mKeep;
     QList<FileCandidate> mFound;
-    std::optional<int> mDotWidth; // while the records are read as one number a dot
+    std::optional<int> mDotWidth;  // while the records are read as one number a dot
     std::optional<int> mCodeBytes; // while they are read as records that start with a code
 };
 

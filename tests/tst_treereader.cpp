@@ -7,10 +7,10 @@
 #include "tables/bitstrings.h"
 #include "tables/dotvalues.h"
 #include "tables/recordcodes.h"
+#include "tables/sourcetree.h"
 #include "tables/tablecoding.h"
 #include "tables/tablereading.h"
 #include "tables/tablewriter.h"
-#include "tables/sourcetree.h"
 #include "tests/support/clirun.h"
 #include "tests/support/realworld.h"
 
@@ -366,7 +366,7 @@ private slots:
     void bitStrings_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<int>("numbers");     // --bytes; 0 reads the table as it is
+        QTest::addColumn<int>("numbers");       // --bytes; 0 reads the table as it is
         QTest::addColumn<QByteArray>("values"); // in hex; empty for an error
         QTest::addColumn<QString>("message");
         QTest::newRow("a run a line, rows of 5")
@@ -376,8 +376,8 @@ private slots:
                           "1000000001000000001000000001000000001000\n")
             << 5 << QByteArray("01020408108040201008") << "";
         QTest::newRow("runs as list items, each a record")
-            << QByteArray("const font = [0010001010, 1111100001];\n") << 2
-            << QByteArray("040a1f01") << "";
+            << QByteArray("const font = [0010001010, 1111100001];\n") << 2 << QByteArray("040a1f01")
+            << "";
         QTest::newRow("runs as strings under keys")
             << QByteArray("font = {0x41: '0010001010', 0x42: \"1111100001\"}\n") << 2
             << QByteArray("040a1f01") << "";
@@ -385,8 +385,8 @@ private slots:
             << QByteArray("font = [\"01110\", '10001', 00100, 0b00100, 10000001, 011111]\n") << 0
             << QByteArray("0e110404811f") << "";
         QTest::newRow("shorter 0/1 tokens are the numbers they were")
-            << QByteArray("font = {0, 1, 10, 11, 0100, 111};\n") << 0
-            << QByteArray("00010a0b406f") << "";
+            << QByteArray("font = {0, 1, 10, 11, 0100, 111};\n") << 0 << QByteArray("00010a0b406f")
+            << "";
         QTest::newRow("a bit string a data line")
             << QByteArray("font:\n    db 00100, 01010, 10001, 11111, 10001\n") << 0
             << QByteArray("040a111f11") << "";
@@ -464,13 +464,11 @@ private slots:
             << QByteArray("font = [0, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1]\n") << 5
             << QByteArray("0e1118") << "";
         QTest::newRow("columns of 8")
-            << QByteArray("font = [[[1, 0, 0, 0, 0, 0, 0, 1], [0, 1, 0, 0, 0, 0, 1, 0]]]\n")
-            << 8 << QByteArray("8142") << "";
+            << QByteArray("font = [[[1, 0, 0, 0, 0, 0, 0, 1], [0, 1, 0, 0, 0, 0, 1, 0]]]\n") << 8
+            << QByteArray("8142") << "";
         QTest::newRow("a list wider than N")
             << QByteArray("font = [[[1, 1, 1, 1, 1], [1]],\n        [[1], [1, 1, 1, 1, 1, 1]]]\n")
-            << 5
-            << QByteArray()
-            << "line 2: record 2 holds a list of 6 dots, more than --dots 5";
+            << 5 << QByteArray() << "line 2: record 2 holds a list of 6 dots, more than --dots 5";
     }
 
     void dotValues()
@@ -661,7 +659,8 @@ private slots:
                           "    data: hex`01020304 05060708090a`,\n}\n")
             << "font8.data" << ten;
         QTest::newRow("a template of other text than hex digits keeps its characters")
-            << QByteArray("const font = hex`0102 030g5`;\n") << "font" << QByteArray("30313032203033306735");
+            << QByteArray("const font = hex`0102 030g5`;\n") << "font"
+            << QByteArray("30313032203033306735");
         QTest::newRow("Go slice of slices")
             << QByteArray("var font = [][]byte{\n\t{1, 2, 3, 4, 5},\n\t{6, 7, 8, 9, 10},\n}\n")
             << "font" << ten;
