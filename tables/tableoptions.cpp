@@ -108,7 +108,7 @@ QList<TableOptionRow> makeOptionRows()
          "each record starts with its code in N bytes, least significant\n"
          "first; --bytes counts those after it",
          OptionalNumber, fieldOf<&TableLayout::codeBytes>(), "codeBytes",
-         {false, false, "a code of %1 bytes before each record"}, "指定(&K)"},
+         {false, false, "a code of %1 bytes before each record"}, "指定(&J)"},
         {Array, "array", "NAME", "配列(&A):", 0, 0, 0,
          "the table to read from source text that holds several: its\n"
          "name or an object member's dotted path (font, _jp.font)"},
