@@ -330,6 +330,8 @@ private slots:
         QTest::newRow("#define per glyph") << "nuttx/NXFONT_BITMAP";
         QTest::newRow("a bit string a line") << "tt07/table";
         QTest::newRow("one number a dot, a list a row") << "scrollphathd/data";
+        QTest::newRow("hex template, each record after its code") << "pxt/font8";
+        QTest::newRow("a lookup list of Windows-1252 characters") << "oledfont/fontData";
     }
 
     void realTables()
