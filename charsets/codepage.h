@@ -13,11 +13,12 @@ enum class CodePage
 {
     Latin1,
     Cp437,
-    JisX0201,   // the single bytes of Shift_JIS: ASCII with the yen sign at 0x5C, half-width kana
-    Cp932Single // the single bytes of Windows code page 932
+    JisX0201,    // the single bytes of Shift_JIS: ASCII with the yen sign at 0x5C, half-width kana
+    Cp932Single, // the single bytes of Windows code page 932
+    Cp1252 // Windows' Western code page: Latin-1 with the euro sign, dashes, quotes at 0x80..0x9F
 };
 
-// "latin1", "cp437", "jisx0201", "cp932-single", as options name them.
+// "latin1", "cp437", "jisx0201", "cp932-single", "cp1252", as options name them.
 [[nodiscard]] QStringList codePageNames();
 [[nodiscard]] std::optional<CodePage> codePageNamed(const QString &name);
 // The editor's entry for a name: "ラテン 1 (ISO 8859-1)".

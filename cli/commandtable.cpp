@@ -53,6 +53,7 @@ const QList<OptionEntry> RawOptions{
     tableOptionEntry(TableOption::Bytes),       tableOptionEntry(TableOption::TopRow),
     tableOptionEntry(TableOption::BottomFirst), tableOptionEntry(TableOption::FirstCode),
     tableOptionEntry(TableOption::Count),       tableOptionEntry(TableOption::Skip),
+    tableOptionEntry(TableOption::Dots),        tableOptionEntry(TableOption::CodeBytes),
 };
 
 const QList<OptionEntry> ImportOptions{
@@ -70,8 +71,8 @@ const QList<OptionEntry> ExportOptions{
 const QList<OptionEntry> ImportFontOptions{
     {"charset", "NAME",
      "the character each code stands for: latin1, cp437, jisx0201\n"
-     "(the yen sign at 0x5C, half-width kana at 0xA1..0xDF) or\n"
-     "cp932-single (default latin1)"},
+     "(the yen sign at 0x5C, half-width kana at 0xA1..0xDF),\n"
+     "cp932-single or cp1252 (default latin1)"},
     {"into", "BASE.SUG", "keep BASE.SUG's glyphs where the import leaves a code unlit"},
     CropOption,
     {"strike", "N", "bitmap fonts: the strike N pixels high, not the one that fits"},

@@ -241,6 +241,17 @@ QString codeWording(const Reason &reason)
     case ReasonCode::NoTableNamed:
         return u"no table named '%1' (--array); the text holds: %2"_s.arg(arg(0),
                                                                           tableList(reason, 1));
+    case ReasonCode::BitStringSplit:
+        return u"a bit string of %1 digits does not split into %2 numbers of at most 8 digits "
+               u"each: check %3"_s.arg(arg(0), arg(1), fixWord(reason));
+    case ReasonCode::BitStringAmongNumbers:
+        return u"a number among bit strings: a table of bit strings holds bit strings only"_s;
+    case ReasonCode::CodedRecordCut:
+        return u"the table ends %1 numbers into a record of a code and %2 numbers: check %3"_s.arg(
+            arg(0), arg(1), fixWord(reason));
+    case ReasonCode::DotListTooLong:
+        return u"record %1 holds a list of %2 dots, more than %3 %4"_s.arg(arg(0), arg(1),
+                                                                           fixWord(reason), arg(2));
     // lcd
     case ReasonCode::BadEscape:
         return u"'\\' starts \\xNN (two hex digits) or \\\\, in '%1'"_s.arg(arg(0));

@@ -331,6 +331,17 @@ QString codeWording(const Reason &reason)
     case ReasonCode::NoTableNamed:
         return u"「%1」という表はありません (%2)。テキストにある表: %3"_s.arg(
             arg(0), word(TableOption::Array), tableList(reason, 1));
+    case ReasonCode::BitStringSplit:
+        return u"%1 桁のビット列は、8 桁以下の数 %2 個に分けられません。%3を確かめてください"_s.arg(
+            arg(0), arg(1), fixWord(reason));
+    case ReasonCode::BitStringAmongNumbers:
+        return u"ビット列の表に数が混じっています。ビット列の表はビット列だけでできています"_s;
+    case ReasonCode::CodedRecordCut:
+        return u"表が、コードつきの %2 個の数の記録の %1 個目で終わっています。%3を確かめてください"_s
+            .arg(arg(0), arg(1), fixWord(reason));
+    case ReasonCode::DotListTooLong:
+        return u"%1 番目の字形に %2 個の点が並ぶリストがあり、%3の %4 個を超えています"_s.arg(
+            arg(0), arg(1), fixWord(reason), arg(2));
     // lcd
     case ReasonCode::BadEscape:
         return u"\\ の後は xNN (16 進 2 桁) か \\ です"_s;

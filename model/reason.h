@@ -97,6 +97,10 @@ namespace kelvane {
     X(SeveralTables)         /* count, then each table named: its name, its line */            \
     X(TwoTablesNamed)        /* name, line, line */                                            \
     X(NoTableNamed)          /* name, count, then each table named: its name, its line */      \
+    X(BitStringSplit)        /* digits, numbers */                                             \
+    X(BitStringAmongNumbers)                                                                   \
+    X(DotListTooLong)        /* record, numbers, width */                                      \
+    X(CodedRecordCut)        /* numbers left, record size */                                   \
     /* lcd */                                                                                  \
     X(BadEscape)             /* text */                                                        \
     /* code pages */                                                                           \

@@ -1,5 +1,6 @@
 #include "tables/sourcedatalines.h"
 
+#include "tables/bitstrings.h"
 #include "tables/sourcelexer.h"
 
 #include <QList>
@@ -19,6 +20,23 @@ bool isDataDirective(QByteArrayView name)
 
 // A list needs this many numbers to be a table: the smallest record.
 constexpr int LeastTableNumbers = 5;
+
+// A bit string: its number, or a run of dots that is a record of its own.
+void addBitString(SourceTable &table, const Token &token)
+{
+    const std::optional<int> number = bitNumber(token.text);
+    if (!number)
+        return appendLine(table, dotRun(token.text, token.line));
+    if (table.dotRuns)
+        endRuns(table);
+    table.lines.add(table.values.size(), token.line);
+    table.values.append(char(*number));
+}
+
+bool isBitToken(const Token &token)
+{
+    return token.kind == Token::Number && isBitString(token.text);
+}
 
 // The numbers of one line that began with one.
 struct LineNumbers
@@ -118,6 +136,10 @@ private:
             mNegative = true;
             return;
         }
+        if (isBitToken(token) && !mNegative)
+            return addBitString(mTable, token);
+        if (mTable.dotRuns)
+            endRuns(mTable);
         addNumber(mTable, token, std::exchange(mNegative, false), true);
     }
 
@@ -127,10 +149,19 @@ private:
             return;
         if (isMark(token, "-") && !mBare->negative)
             mBare->negative = true;
+        else if (isBitToken(token) && !mBare->negative)
+            addBitString(mBare->part, token);
         else if (token.kind == Token::Number)
-            addNumber(mBare->part, token, std::exchange(mBare->negative, false), true);
+            addLineNumber(token);
         else
             mBareBroken = true;
+    }
+
+    void addLineNumber(const Token &token)
+    {
+        if (mBare->part.dotRuns)
+            endRuns(mBare->part);
+        addNumber(mBare->part, token, std::exchange(mBare->negative, false), true);
     }
 
     // A line of only numbers is the next record of the bare table; any other line that began
@@ -147,8 +178,7 @@ private:
             table.line = line->part.lines.lineOf(0);
         if (!table.problem && line->part.problem)
             table.problem = line->part.problem;
-        table.lines.append(line->part.lines, table.values.size());
-        table.values += line->part.values;
+        appendLine(table, line->part);
     }
 
     void endBareTable()

@@ -22,6 +22,11 @@ namespace kelvane {
 //   moreKeys:    further keys of a record (by its index): an or-pattern ('A' | 'a' =>), case
 //                labels that fall through; a key can be a range ([0 ... 31] =, 'a'..='z' =>)
 //   characters:  for a list of characters or strings, each item's character (a lookup list)
+//   innerSizes:  for records that hold lists (a glyph of row lists), the numbers of each inner
+//                list, record by record; innerCounts: how many of them each record holds (0:
+//                numbers only). Both empty when no record holds a list.
+//   dotRuns:     its records are runs of dots written as bit strings, one value a digit, that
+//                the layout splits into numbers (tables/bitstrings.h)
 struct SourceTable
 {
     TablePath name; // may be empty
@@ -34,6 +39,9 @@ struct SourceTable
     QList<RecordKey> keys;
     QList<std::pair<qsizetype, RecordKey>> moreKeys;
     CharacterList characters;
+    QList<qsizetype> innerSizes;
+    QList<qsizetype> innerCounts;
+    bool dotRuns = false;
     std::optional<FormatError> problem; // why its numbers are no table ('x' is not a number)
 
     [[nodiscard]] bool structured() const { return !recordSizes.isEmpty(); }

@@ -1,6 +1,9 @@
 #include "tables/tablecoding.h"
 
+#include "model/digitforms.h"
 #include "model/packing.h"
+#include "tables/dotvalues.h"
+#include "tables/recordcodes.h"
 
 #include <bit>
 
@@ -253,7 +256,9 @@ QByteArray encodeTable(const FontTable &font, const TableLayout &layout)
         for (int index = 0; index < layout.bytesPerGlyph; ++index)
             bytes += char(recordByte(layout, stored, index));
     }
-    return bytes;
+    if (layout.codeBytes)
+        bytes = withCodes(bytes, layout, span.firstCode);
+    return layout.dotWidth ? dotNumbers(bytes, *layout.dotWidth) : bytes;
 }
 
 } // namespace kelvane

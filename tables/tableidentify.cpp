@@ -3,8 +3,11 @@
 #include "charsets/codepage.h"
 #include "model/packing.h"
 #include "model/textform.h"
+#include "tables/bitstrings.h"
+#include "tables/dotvalues.h"
 #include "tables/fontlikeness.h"
 #include "tables/glyphsample.h"
+#include "tables/recordcodes.h"
 #include "tables/recordplacement.h"
 #include "tables/sourcetree.h"
 #include "tables/tablecoding.h"
@@ -162,6 +165,7 @@ namespace {
 constexpr int MaxRecord = 16;
 constexpr int MaxIdentified = 16;
 constexpr int LeastRecord = 5;
+constexpr int MaxDotWidth = 8;
 
 // The table as records of size numbers: the header, then each record padded with zeros.
 QByteArray paddedBytes(const SourceTable &table, int size)
@@ -240,6 +244,12 @@ public:
     {
         if (table.problem || isLookup(table))
             return;
+        if (table.dotRuns) // each record size splits the runs of dots another way
+            return splitRunsText(tables, table, array);
+        if (!mDotWidth)
+            dotsText(tables, table, array);
+        if (!table.structured() && table.keys.isEmpty() && !mCodeBytes)
+            codedText(table, array);
         if (!table.keys.isEmpty())
             return placed(table, {}, array, {});
         const qsizetype records = table.structured() ? table.recordSizes.size() : 0;
@@ -268,6 +278,43 @@ public:
     }
 
 private:
+    void splitRunsText(const QList<SourceTable> &tables, const SourceTable &table,
+                       const QString &array)
+    {
+        for (int numbers = LeastRecord; numbers <= MaxRecord; ++numbers)
+            if (runsSplit(table, numbers))
+                text(tables, splitRuns(table, numbers), array);
+    }
+
+    // Records of lists, as a glyph of row lists: also read as one number a dot, each list a
+    // byte as wide as the widest.
+    void dotsText(const QList<SourceTable> &tables, const SourceTable &table, const QString &array)
+    {
+        const int width = widestInnerList(table);
+        if (width < 1 || width > MaxDotWidth)
+            return;
+        mDotWidth = width;
+        text(tables, dotBytes(table, width), array);
+        mDotWidth.reset();
+    }
+
+    // Records that each start with a code, as a font of more than 256 characters has them: the
+    // codes rise from record to record.
+    void codedText(const SourceTable &table, const QString &array)
+    {
+        for (int codeBytes : {2, 1})
+            for (int bytes = LeastRecord; bytes <= MaxRecord; ++bytes) {
+                if (!codesRise(table.values, 0, codeBytes, bytes))
+                    continue;
+                TableLayout layout;
+                layout.bytesPerGlyph = bytes;
+                layout.codeBytes = codeBytes;
+                mCodeBytes = codeBytes;
+                placed(recordsByCode(table, layout), {}, array, {});
+                mCodeBytes.reset();
+            }
+    }
+
     static bool fitsFlat(const SourceTable &table, qsizetype count)
     {
         return count > 0 && table.values.size() % count == 0 &&
@@ -295,13 +342,18 @@ private:
     void add(const QList<TableCandidate> &candidates, const QString &array, const QString &codes,
              const QString &charset)
     {
-        for (const TableCandidate &candidate : candidates)
+        for (TableCandidate candidate : candidates) {
+            candidate.layout.dotWidth = mDotWidth;
+            candidate.layout.codeBytes = mCodeBytes;
             mFound.append({candidate, array, codes, charset});
+        }
     }
 
     const FontDots &mReference;
     int mKeep;
     QList<FileCandidate> mFound;
+    std::optional<int> mDotWidth;  // while the records are read as one number a dot
+    std::optional<int> mCodeBytes; // while they are read as records that start with a code
 };
 
 } // namespace

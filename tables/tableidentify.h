@@ -54,7 +54,10 @@ struct FileCandidate
 };
 
 // Every table of the file (and, for a table of records, each list of characters as long as
-// it), every layout of each, ranked together, best first. array limits it to that table.
+// it), every layout of each, ranked together, best first. array limits it to that table. Runs
+// of dots (bit strings) are split at each record size they split at; records of lists are also
+// read one number a dot (--dots), and a flat table whose records start with rising codes by
+// those codes (--code-bytes).
 [[nodiscard]] QList<FileCandidate> identifyFile(QByteArrayView input, const FontDots &reference,
                                                 const QString &array = {}, int keep = 3);
 // "--layout", "rows", ..., "--array", "font", "--codes", "lookup": the options of its line.

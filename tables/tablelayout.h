@@ -37,6 +37,13 @@ struct TableLayout
     // firstCode on, and count defaults to as many records as the data holds.
     std::optional<int> firstCode;
     std::optional<int> count;
+    // One number a dot, lit when not 0: so many numbers (or an inner list of a record, its
+    // missing dots unlit) are one byte of the layout, as a bit string of as many digits is
+    // (tables/dotvalues.h).
+    std::optional<int> dotWidth;
+    // Each record starts with its code in so many bytes, least significant first
+    // (tables/recordcodes.h); bytesPerGlyph counts the bytes after it.
+    std::optional<int> codeBytes;
 };
 
 // A named layout: the command line's name, the layout, and what it is for in the editor's

@@ -11,7 +11,7 @@ namespace kelvane {
 
 // Which table of a file to read and how its keys give codes: the table named array (or the
 // only one), the code of each record from the characters of the list named codes, character
-// keys through charset ("latin1", "cp437", "jisx0201", "cp932-single").
+// keys through charset ("latin1", "cp437", "jisx0201", "cp932-single", "cp1252").
 struct TableSource
 {
     QString array;

@@ -99,6 +99,16 @@ QList<TableOptionRow> makeOptionRows()
          "drop lit dots outside the 5 x 7 cell instead of\n"
          "refusing the file",
          Flag, fieldOf<&TableLayout::crop>()},
+        {Dots, "dots", "N", "1 点 1 数の幅:", 1, 8, 5,
+         "one number a dot, lit when not 0: N numbers (or a record's\n"
+         "inner list) make one byte, the first dot its bit N-1",
+         OptionalNumber, fieldOf<&TableLayout::dotWidth>(), "dots",
+         {false, false, "one number a dot, %1 a byte"}, "指定(&G)"},
+        {CodeBytes, "code-bytes", "N", "コードのバイト数:", 1, 4, 2,
+         "each record starts with its code in N bytes, least significant\n"
+         "first; --bytes counts those after it",
+         OptionalNumber, fieldOf<&TableLayout::codeBytes>(), "codeBytes",
+         {false, false, "a code of %1 bytes before each record"}, "指定(&J)"},
         {Array, "array", "NAME", "配列(&A):", 0, 0, 0,
          "the table to read from source text that holds several: its\n"
          "name or an object member's dotted path (font, _jp.font)"},
@@ -107,7 +117,7 @@ QList<TableOptionRow> makeOptionRows()
          "each record, that gives each record's code"},
         {Charset, "charset", "NAME", "文字セット(&C):", 0, 0, 0,
          "the character set of character keys: latin1, cp437,\n"
-         "jisx0201 or cp932-single (default latin1)"},
+         "jisx0201, cp932-single or cp1252 (default latin1)"},
         {Form, "as", "bin|c|asm|gas|python", "形式(&O):", 0, 0, 0,
          "binary or source text (gas: GNU as); by default from TABLE's\n"
          "extension (.c .h, .asm .inc, .s .S gas, .py; anything else bin)",

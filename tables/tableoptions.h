@@ -31,6 +31,8 @@ enum class TableOption
     Count,
     Skip,
     Crop,
+    Dots,
+    CodeBytes,
     Array,
     Codes,
     Charset,

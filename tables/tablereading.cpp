@@ -1,5 +1,8 @@
 #include "tables/tablereading.h"
 
+#include "tables/bitstrings.h"
+#include "tables/dotvalues.h"
+#include "tables/recordcodes.h"
 #include "tables/recordplacement.h"
 #include "tables/tablecoding.h"
 #include "tables/textbytes.h"
@@ -68,6 +71,24 @@ FormatError asBinaryTable(FormatError error)
     return error;
 }
 
+// The numbers as the layout reads them: a number a dot made bytes, runs of dots split, and
+// records keyed by the code each starts with.
+SourceTable layoutNumbers(const SourceTable &table, const TableLayout &layout)
+{
+    SourceTable numbers = layout.dotWidth ? dotBytes(table, *layout.dotWidth)
+                          : table.dotRuns ? splitRuns(table, layout.bytesPerGlyph)
+                                          : table;
+    return layout.codeBytes ? recordsByCode(numbers, layout) : numbers;
+}
+
+// Records keyed by their codes have no header left: --skip was read past.
+TableLayout recordsLayout(TableLayout layout)
+{
+    if (layout.codeBytes)
+        layout.skip = 0;
+    return layout;
+}
+
 } // namespace
 
 FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLayout &layout,
@@ -81,16 +102,19 @@ FontReading decodeTableNumbers(const TableNumbersReading &reading, const TableLa
     return readCatching([&] {
         if (std::optional<Reason> problem = layoutProblem(layout))
             throw numbers.text ? lineError(1, *problem) : offsetError(0, *problem);
-        const SourceTable flat = paddedRecords(table, layout);
-        if (table.keys.isEmpty() && numbers.codes.isEmpty()) {
+        TableNumbers asRead = numbers;
+        asRead.table = layoutNumbers(table, layout);
+        const TableLayout records = recordsLayout(layout);
+        const SourceTable flat = paddedRecords(asRead.table, records);
+        if (asRead.table.keys.isEmpty() && numbers.codes.isEmpty()) {
             FontReading read =
                 decodeTable(flat.values, layout, base, lines ? &flat.lines : nullptr);
             if (!read.dots)
                 throw numbers.text ? read.error : asBinaryTable(read.error);
             return *read.dots;
         }
-        return placedRecords(flat, layout, base,
-                             recordStarts(numbers, layout, flat.values.size(), charset, notes));
+        return placedRecords(flat, records, base,
+                             recordStarts(asRead, records, flat.values.size(), charset, notes));
     });
 }
 

@@ -9,13 +9,15 @@ namespace kelvane {
 namespace {
 
 // "5 x 7 font table: rows, first bit 4, 8 bytes a glyph, top row 0, codes 0x00..0xFF": the
-// layout options that have words for the comment, a flag only when set.
+// layout options that have words for the comment, a flag or optional number only when set.
 QByteArray describe(const TableLayout &layout)
 {
     QStringList parts;
     for (const TableOptionRow *row : layoutFieldRows()) {
         const OptionValue value = row->field.read(layout);
-        if (*row->shown.comment == '\0' || (row->kind == OptionKind::Flag && !value.value_or(0)))
+        const bool unset = (row->kind == OptionKind::Flag && !value.value_or(0)) ||
+                           (row->kind == OptionKind::OptionalNumber && !value);
+        if (*row->shown.comment == '\0' || unset)
             continue;
         const QString comment = QString::fromLatin1(row->shown.comment);
         parts << (row->kind == OptionKind::Flag
@@ -63,13 +65,17 @@ QByteArray sourceText(const QByteArray &bytes, const TableLayout &layout, const 
     QByteArray out = text.comment + describe(layout) + text.closeComment + '\n';
     out += filledIn(text.declaration, name, bytes.size());
     out += filledIn(text.opening, name, bytes.size());
-    if (layout.skip > 0)
-        out += numbersLine(bytes.first(layout.skip), text, "header");
+    // One number a dot: each byte of the layout is so many numbers; a record's code stands on
+    // its line.
+    const qsizetype per = layout.dotWidth.value_or(1);
+    const qsizetype header = layout.skip * per;
+    const qsizetype record = (layout.codeBytes.value_or(0) + layout.bytesPerGlyph) * per;
+    if (header > 0)
+        out += numbersLine(bytes.first(header), text, "header");
     const TableSpan span = encodedSpan(layout);
     for (int i = 0; i < span.count; ++i)
-        out += numbersLine(
-            bytes.sliced(layout.skip + qsizetype(i) * layout.bytesPerGlyph, layout.bytesPerGlyph),
-            text, codeComment(span.firstCode + i));
+        out += numbersLine(bytes.sliced(header + qsizetype(i) * record, record), text,
+                           codeComment(span.firstCode + i));
     return out + text.closing;
 }
 

@@ -1,5 +1,7 @@
 #include "tables/treevalues.h"
 
+#include "tables/bitstrings.h"
+#include "tables/hexliteral.h"
 #include "tables/sourcelexer.h"
 
 #include <QString>
@@ -23,7 +25,27 @@ void flatten(SourceTable &table)
     table.recordLines.clear();
     table.keys.clear();
     table.moreKeys.clear();
+    table.innerSizes.clear();
+    table.innerCounts.clear();
     table.header = 0;
+}
+
+// Where part, the next record of into, holds lists (a glyph of row lists), their sizes.
+void noteInnerLists(SourceTable &into, const SourceTable &part)
+{
+    if (!part.structured() && into.innerCounts.isEmpty())
+        return;
+    into.innerCounts.resize(into.recordSizes.size(), 0);
+    qsizetype lists = 0;
+    if (part.structured() && part.header > 0) { // numbers before its first list: one more
+        into.innerSizes.append(part.header);
+        ++lists;
+    }
+    if (part.structured()) {
+        into.innerSizes += part.recordSizes;
+        lists += part.recordSizes.size();
+    }
+    into.innerCounts.append(lists);
 }
 
 void add(SourceTable &table, const Token &token, qint64 value, bool negative, bool notNumber)
@@ -69,6 +91,16 @@ void addValue(TreeFrame &frame, const Token &token, qint64 value, bool negative,
     add(frame.table, token, std::clamp<qint64>(value, 0, 255), false, notNumber);
 }
 
+// A bit string in a list: a number, or a run of dots that is a record of its own (under the
+// item's key, when it has one).
+void bitString(TreeFrame &frame, const Token &token, QByteArrayView digits, bool negative)
+{
+    if (const std::optional<int> number = bitNumber(digits))
+        return addValue(frame, token, *number, negative, false);
+    frame.itemValue.reset();
+    appendTable(frame.table, dotRun(digits, token.line), frame.key, frame.moreKeys);
+}
+
 // A literal's bytes, and its characters for a lookup list.
 SourceTable literalTable(const Token &token)
 {
@@ -87,11 +119,24 @@ SourceTable literalTable(const Token &token)
     return part;
 }
 
+// hex`...`: the bytes its digits write.
+std::optional<SourceTable> taggedHex(const TreeFrame &frame, const Token &token)
+{
+    return isHexTag(frame.lastName) && !token.bytes ? hexLiteral(token) : std::nullopt;
+}
+
 // A string or character: one character in a list is a value and an entry of a lookup
 // list; a longer literal is a record of its bytes (or, alone, a table).
 void literal(TreeFrame &frame, const Token &token, TableKeeper &keeper)
 {
     frame.valueTaken = true;
+    if ((frame.data || frame.key) && !token.bytes && isBitString(token.body))
+        return bitString(frame, token, token.body, false);
+    if (std::optional<SourceTable> hex = taggedHex(frame, token)) {
+        if (frame.data || frame.key)
+            return appendTable(frame.table, std::move(*hex), frame.key, frame.moreKeys);
+        return emitTable(std::move(*hex), TablePath(frame.assignedName), keeper);
+    }
     SourceTable part = literalTable(token);
     if (frame.data && part.characters.size() == 1 && !frame.key &&
         (frame.join || !frame.alternatives.isEmpty()))
@@ -121,6 +166,10 @@ void namedValue(TreeFrame &frame, const Token &token, TableKeeper &keeper)
     frame.valueTaken = true;
     if (token.kind != Token::Literal || frame.keyName.isEmpty())
         return;
+    if (std::optional<SourceTable> hex = taggedHex(frame, token))
+        return emitTable(std::move(*hex),
+                         frame.object ? frame.name.child(frame.keyName) : TablePath(frame.keyName),
+                         keeper);
     SourceTable part = literalTable(token);
     // name: 'monospace' is a word; a table of bytes holds control bytes or is long
     const CharacterList &characters = part.characters;
@@ -140,8 +189,10 @@ void appendTable(SourceTable &into, SourceTable &&part, std::optional<RecordKey>
 {
     if (!into.problem && part.problem)
         into.problem = part.problem;
+    into.dotRuns = into.dotRuns || part.dotRuns;
     if (into.recordSizes.isEmpty())
         into.header = int(into.values.size());
+    noteInnerLists(into, part);
     into.lines.append(part.lines, into.values.size());
     into.values += part.values;
     into.recordSizes.append(part.values.size());
@@ -169,6 +220,8 @@ void commitPending(TreeFrame &frame, TableKeeper &keeper)
     frame.valueTaken = true;
     if (!frame.data)
         return;
+    if (token.kind == Token::Number && isBitString(token.text))
+        return bitString(frame, token, token.text, negative);
     std::optional<qint64> value =
         token.kind == Token::Number ? numberValue(token.text, false) : binaryName(token.text);
     addValue(frame, token, value.value_or(0), negative, !value);

@@ -140,7 +140,7 @@ private slots:
                u"Xyz' (it answers with '"_s;
         QTest::newRow("bad charset")
             << QStringList{"import-font", "--charset", "ebcdic", in, out} << QByteArray() << 2
-            << u"--charset is one of latin1, cp437, jisx0201, cp932-single, not 'ebcdic'"_s;
+            << u"--charset is one of latin1, cp437, jisx0201, cp932-single, cp1252, not 'ebcdic'"_s;
         QTest::newRow("bad shift")
             << QStringList{"import-font", "--shift", "1", in, out} << QByteArray() << 2
             << u"--shift takes X,Y (columns right, rows down, -7 to 7), not '1'"_s;

@@ -294,6 +294,10 @@ void TestFontImport::codePages_data()
     QTest::newRow("cp932 backslash") << u"cp932-single"_s << 0x5C << 0x5C;
     QTest::newRow("cp932 ideographic full stop") << u"cp932-single"_s << 0xA1 << 0xFF61;
     QTest::newRow("cp932 lead byte") << u"cp932-single"_s << 0xE0 << -1;
+    QTest::newRow("cp1252 euro sign") << u"cp1252"_s << 0x80 << 0x20AC;
+    QTest::newRow("cp1252 double dagger") << u"cp1252"_s << 0x87 << 0x2021;
+    QTest::newRow("cp1252 unassigned") << u"cp1252"_s << 0x81 << -1;
+    QTest::newRow("cp1252 u diaeresis") << u"cp1252"_s << 0xFC << 0xFC;
 }
 
 void TestFontImport::codePages()

@@ -5,6 +5,8 @@
 
 #include "cli/reasonwording.h"
 #include "fontimport/fontimport.h"
+#include "fontimport/fontmagic.h"
+#include "fontimport/importchoice.h"
 #include "model/fontreading.h"
 #include "tables/referencefont.h"
 #include "tables/sourcetree.h"
@@ -474,6 +476,8 @@ private:
         // Capitals and digits are enough to judge by: some real fonts have no lower case.
         const bool letters = top[u'A'] != 0 && top[u'0'] != 0;
         const QString name = line.project + u'/' + line.table;
+        if (fontMagic(input) == FontMagic::Strong)
+            return shippedFont(name, input, glyphs, line.windowTop);
         QList<FileCandidate> found;
         try {
             found = identifyFile(input, referenceFont(), arrayOf(input, line.table));
@@ -506,6 +510,27 @@ private:
             mShippedFound << name;
         } else
             mShipped.failures << name + u": "_s + text;
+    }
+
+    // A font file, as identify and the import dialog take one: its import-font line is the
+    // choice chooseImport makes.
+    void shippedFont(const QString &name, const QByteArray &input, const GlyphRows &glyphs,
+                     const QString &windowTop)
+    {
+        ++mShipped.cases;
+        const ImportChoice choice = chooseImport(FontFile{input, name, 0});
+        const FontImportOptions &options = choice.options;
+        const QString text = u"import-font%1%2%3 (%4)"_s.arg(
+            options.strikeHeight ? u" --strike %1"_s.arg(*options.strikeHeight) : QString(),
+            options.topRow > 0 ? u" --top-row %1"_s.arg(options.topRow) : QString(),
+            options.crop ? u" --crop"_s : QString(), choice.description);
+        const bool exact = holdsGlyphs(choice.result.dots, glyphs, windowTop);
+        qInfo("%s %s", exact ? "exact" : "NOT EXACT", qPrintable(text));
+        if (exact)
+            mShippedFound << name;
+        else
+            mShipped.failures << name + u": "_s + text;
+        mShipped.passed += exact;
     }
 
 private slots:
@@ -543,13 +568,7 @@ private slots:
         QTest::addColumn<QString>("notFoundWhy"); // empty where the table is found
         // clang-format off
         const QMap<QString, QString> notFound = {
-            {"xfonts/table",              "a BDF font, read by the font importer"},
             {"spleen/table",              "a gzipped PSF console font"},
-            {"oledfont/fontData",         "lookup characters in Windows-1252 (euro, dagger)"},
-            {"tt07/table",                "bit strings, 35 '0'/'1' a line"},
-            {"pxt/font8",                 "records of a 16-bit code and 6 bytes in hex`...`"},
-            {"scrollphathd/data",         "one value per dot"},
-            {"northlight/table",          "bit strings keyed by character, in JSON"},
             {"is31fl3730/_FONT_5X7_DATA", "Python bytes literals, b\"\\x00...\""},
             {"zeptoforth/char-data",      "picture rows, '%% ..#..', in Forth"},
             {"hd44780sim/table",          "an unnamed array of glyph lists, each taken for a table"},

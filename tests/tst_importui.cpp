@@ -1512,6 +1512,8 @@ private slots:
         row(TableOption::FirstCode, [](TableLayout &l) { l.firstCode = 0x20; });
         row(TableOption::Count, [](TableLayout &l) { l.count = 96; });
         row(TableOption::Crop, [](TableLayout &l) { l.crop = true; });
+        row(TableOption::Dots, [](TableLayout &l) { l.dotWidth = 5; });
+        row(TableOption::CodeBytes, [](TableLayout &l) { l.codeBytes = 2; });
         for (const TableOptionRow *field : layoutFieldRows())
             QVERIFY2(covered.contains(field->option), field->name);
     }

@@ -4,7 +4,13 @@
 #include "cli/reasonwording.h"
 #include "model/fonttable.h"
 #include "model/sugfile.h"
+#include "tables/bitstrings.h"
+#include "tables/dotvalues.h"
+#include "tables/recordcodes.h"
 #include "tables/sourcetree.h"
+#include "tables/tablecoding.h"
+#include "tables/tablereading.h"
+#include "tables/tablewriter.h"
 #include "tests/support/clirun.h"
 #include "tests/support/realworld.h"
 
@@ -322,6 +328,10 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::newRow("bare lines") << "rdagger/table";
         QTest::newRow("#define per glyph") << "nuttx/NXFONT_BITMAP";
+        QTest::newRow("a bit string a line") << "tt07/table";
+        QTest::newRow("one number a dot, a list a row") << "scrollphathd/data";
+        QTest::newRow("hex template, each record after its code") << "pxt/font8";
+        QTest::newRow("a lookup list of Windows-1252 characters") << "oledfont/fontData";
     }
 
     void realTables()
@@ -351,6 +361,213 @@ private slots:
         QVERIFY2(differing.isEmpty(),
                  qPrintable(QStringLiteral("%1: codes 0x%2 differ")
                                 .arg(args.join(u' '), differing.join(QStringLiteral(", 0x")))));
+    }
+
+    // Bit strings: 5..8 digits of 0 and 1 are a number, longer ones a run of dots that the
+    // record size splits into numbers; shorter 0/1 tokens keep their own meaning.
+    void bitStrings_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("numbers");       // --bytes; 0 reads the table as it is
+        QTest::addColumn<QByteArray>("values"); // in hex; empty for an error
+        QTest::addColumn<QString>("message");
+        QTest::newRow("a run a line, rows of 5")
+            << QByteArray("0010001010\n1111100001\n") << 2 << QByteArray("040a1f01") << "";
+        QTest::newRow("a run a line, columns of 8")
+            << QByteArray("0000000100000010000001000000100000010000\n"
+                          "1000000001000000001000000001000000001000\n")
+            << 5 << QByteArray("01020408108040201008") << "";
+        QTest::newRow("runs as list items, each a record")
+            << QByteArray("const font = [0010001010, 1111100001];\n") << 2 << QByteArray("040a1f01")
+            << "";
+        QTest::newRow("runs as strings under keys")
+            << QByteArray("font = {0x41: '0010001010', 0x42: \"1111100001\"}\n") << 2
+            << QByteArray("040a1f01") << "";
+        QTest::newRow("5..8 digits are a number, first digit the top bit")
+            << QByteArray("font = [\"01110\", '10001', 00100, 0b00100, 10000001, 011111]\n") << 0
+            << QByteArray("0e110404811f") << "";
+        QTest::newRow("shorter 0/1 tokens are the numbers they were")
+            << QByteArray("font = {0, 1, 10, 11, 0100, 111};\n") << 0 << QByteArray("00010a0b406f")
+            << "";
+        QTest::newRow("a bit string a data line")
+            << QByteArray("font:\n    db 00100, 01010, 10001, 11111, 10001\n") << 0
+            << QByteArray("040a111f11") << "";
+        QTest::newRow("a run that does not split so")
+            << QByteArray("0010001010\n1111100001\n") << 3 << QByteArray()
+            << "line 1: a bit string of 10 digits does not split into 3 numbers of at most 8 "
+               "digits each: check --bytes";
+        QTest::newRow("a run into numbers longer than a byte")
+            << QByteArray("00100010100010001010\n") << 2 << QByteArray()
+            << "line 1: a bit string of 20 digits does not split into 2 numbers of at most 8 "
+               "digits each: check --bytes";
+        QTest::newRow("a line of numbers among the runs")
+            << QByteArray("0010001010\n5, 5, 5, 5, 5\n") << 2 << QByteArray()
+            << "line 2: a number among bit strings: a table of bit strings holds bit strings "
+               "only";
+        QTest::newRow("numbers before the runs")
+            << QByteArray("5, 5, 5, 5, 5\n0010001010\n1111100001\n") << 2 << QByteArray()
+            << "line 1: a number among bit strings: a table of bit strings holds bit strings "
+               "only";
+        QTest::newRow("a bit number after a run on its line")
+            << QByteArray("0010001010 00100\n1111100001\n") << 2 << QByteArray()
+            << "line 1: a number among bit strings: a table of bit strings holds bit strings "
+               "only";
+        QTest::newRow("an empty list among runs is a blank glyph")
+            << QByteArray("font = [0010001010, [], 1111100001]\n") << 2
+            << QByteArray("040a00001f01") << "";
+        QTest::newRow("a number after the runs of a list")
+            << QByteArray("font = [0010001010, 1111100001, 7]\n") << 2 << QByteArray()
+            << "line 1: a number among bit strings: a table of bit strings holds bit strings "
+               "only";
+    }
+
+    void bitStrings()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, numbers);
+        QFETCH(QByteArray, values);
+        QFETCH(QString, message);
+        const SourceTreeReading reading = readSourceTree(text);
+        QVERIFY(!reading.error);
+        QCOMPARE(reading.tables.size(), 1);
+        const SourceTable &table = reading.tables.first();
+        QVERIFY2(!table.problem,
+                 qPrintable(table.problem ? cli::englishMessage(*table.problem) : QString()));
+        QCOMPARE(table.dotRuns, numbers > 0);
+        try {
+            const SourceTable read = numbers > 0 ? splitRuns(table, numbers) : table;
+            QCOMPARE(read.values.toHex(), values);
+            QCOMPARE(runsSplit(table, numbers), numbers > 0);
+        } catch (const FormatError &error) {
+            QCOMPARE(cli::englishMessage(error), message);
+            QVERIFY(!runsSplit(table, numbers));
+            return;
+        }
+        QVERIFY(message.isEmpty());
+    }
+
+    // One number a dot (--dots N): N numbers, or a record's inner list, make one byte, the
+    // first dot its bit N-1; a short list or record leaves its last dots unlit.
+    void dotValues_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QByteArray>("values"); // in hex; empty for an error
+        QTest::addColumn<QString>("message");
+        QTest::newRow("lists of rows, brightness lit")
+            << QByteArray("font = [[[0, 255, 255, 255, 0], [255, 0, 0, 0, 59]],\n"
+                          "        [[1, 0, 0, 0, 1], [0, 0, 0, 0, 0]]]\n")
+            << 5 << QByteArray("0e111100") << "";
+        QTest::newRow("narrow rows stand left, as drawn")
+            << QByteArray("data = {\n0x41: [[0xff, 0x00, 0xff], [0xff]],\n"
+                          "0x42: [[0x3b, 0x3b, 0x3b, 0x3b, 0x3b], [0x00, 0xff]]}\n")
+            << 5 << QByteArray("14101f08") << "";
+        QTest::newRow("a flat table, every N numbers a byte")
+            << QByteArray("font = [0, 1, 1, 1, 0, 1, 0, 0, 0, 1, 1, 1]\n") << 5
+            << QByteArray("0e1118") << "";
+        QTest::newRow("columns of 8")
+            << QByteArray("font = [[[1, 0, 0, 0, 0, 0, 0, 1], [0, 1, 0, 0, 0, 0, 1, 0]]]\n") << 8
+            << QByteArray("8142") << "";
+        QTest::newRow("a list wider than N")
+            << QByteArray("font = [[[1, 1, 1, 1, 1], [1]],\n        [[1], [1, 1, 1, 1, 1, 1]]]\n")
+            << 5 << QByteArray() << "line 2: record 2 holds a list of 6 dots, more than --dots 5";
+    }
+
+    void dotValues()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, width);
+        QFETCH(QByteArray, values);
+        QFETCH(QString, message);
+        const SourceTreeReading reading = readSourceTree(text);
+        QVERIFY(!reading.error);
+        QCOMPARE(reading.tables.size(), 1);
+        try {
+            QCOMPARE(dotBytes(reading.tables.first(), width).values.toHex(), values);
+        } catch (const FormatError &error) {
+            QCOMPARE(cli::englishMessage(error), message);
+            return;
+        }
+        QVERIFY(message.isEmpty());
+    }
+
+    // export-raw --dots writes one number a dot, in each form, and import-raw reads it back.
+    void dotValuesWrittenAndRead_data()
+    {
+        QTest::addColumn<int>("form");
+        QTest::newRow("binary") << int(TableForm::Binary);
+        QTest::newRow("C") << int(TableForm::C);
+        QTest::newRow("Python") << int(TableForm::Python);
+        QTest::newRow("assembler") << int(TableForm::Asm);
+    }
+
+    void dotValuesWrittenAndRead()
+    {
+        QFETCH(int, form);
+        PlainFont font;
+        FontDots dots{};
+        for (int code = 0; code < GlyphCount; ++code)
+            dots[code] = Glyph::DotBits(code) * 0x9E3779B97ull & Glyph::AllLit;
+        setFontDots(font.table(), dots);
+        TableLayout layout;
+        layout.dotWidth = 5;
+        layout.skip = 2;
+        layout.firstCode = 0x20;
+        layout.count = 96;
+        const QByteArray table = encodeTableText(font.table(), layout, TableForm(form), "font");
+        QCOMPARE(encodeTable(font.table(), layout).size(), (2 + 96 * 8) * 5);
+        const FontReading read = decodeTableInput(table, layout, FontDots{});
+        QVERIFY2(read.dots, qPrintable(cli::englishMessage(read.error)));
+        for (int code = 0x20; code < 0x80; ++code)
+            QCOMPARE((*read.dots)[code], dots[code]);
+    }
+
+    // --code-bytes N: each record starts with its code, least significant byte first; a code
+    // past 0xFF is no glyph of ours, a table cut inside a record an error.
+    void codedRecords_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("codeBytes");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QByteArray>("values"); // in hex; empty for an error
+        QTest::addColumn<QString>("message");
+        QTest::newRow("16-bit codes")
+            << QByteArray("font = [0x41, 0, 1, 1, 1, 1, 1,\n        0x00, 0x01, 2, 2, 2, 2, 2]\n")
+            << 2 << "65 256" << QByteArray("01010101010202020202") << "";
+        QTest::newRow("8-bit codes")
+            << QByteArray("font = [0x41, 1, 1, 1, 1, 1, 0x42, 2, 2, 2, 2, 2]\n") << 1 << "65 66"
+            << QByteArray("01010101010202020202") << "";
+        QTest::newRow("cut inside a record")
+            << QByteArray("font = [0x41, 0, 1, 1, 1, 1, 1,\n        0x42, 0, 2, 2]\n") << 2 << ""
+            << QByteArray()
+            << "line 2: the table ends 4 numbers into a record of a code and 7 numbers: check "
+               "--skip";
+    }
+
+    void codedRecords()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, codeBytes);
+        QFETCH(QString, keys);
+        QFETCH(QByteArray, values);
+        QFETCH(QString, message);
+        const SourceTreeReading reading = readSourceTree(text);
+        QCOMPARE(reading.tables.size(), 1);
+        TableLayout layout;
+        layout.bytesPerGlyph = 5;
+        layout.codeBytes = codeBytes;
+        try {
+            const SourceTable records = recordsByCode(reading.tables.first(), layout);
+            QStringList codes;
+            for (const RecordKey &key : records.keys)
+                codes << QString::number(key.value);
+            QCOMPARE(codes.join(u' '), keys);
+            QCOMPARE(records.values.toHex(), values);
+        } catch (const FormatError &error) {
+            QCOMPARE(cli::englishMessage(error), message);
+            return;
+        }
+        QVERIFY(message.isEmpty());
     }
 
     // A table's name is the declared one whatever the language writes about it, and a
@@ -437,6 +654,15 @@ private slots:
             << "Font" << ten;
         QTest::newRow("Go slice var")
             << QByteArray("var Font []uint8 = []uint8{1, 2, 3, 4, 5}\n") << "Font" << five;
+        QTest::newRow("TypeScript hex template")
+            << QByteArray("const font = hex`0102 0304\n05`;\n") << "font" << five;
+        QTest::newRow("TypeScript hex template as a member")
+            << QByteArray("export const font8: Font = {\n    charWidth: 6,\n"
+                          "    data: hex`01020304 05060708090a`,\n}\n")
+            << "font8.data" << ten;
+        QTest::newRow("a template of other text than hex digits keeps its characters")
+            << QByteArray("const font = hex`0102 030g5`;\n") << "font"
+            << QByteArray("30313032203033306735");
         QTest::newRow("Go slice of slices")
             << QByteArray("var font = [][]byte{\n\t{1, 2, 3, 4, 5},\n\t{6, 7, 8, 9, 10},\n}\n")
             << "font" << ten;

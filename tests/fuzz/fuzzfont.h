@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cli/reasonwording.h"
 #include "model/fileerror.h"
 #include "model/fontreading.h"
 #include "model/fonttable.h"
@@ -39,7 +40,7 @@ void checkRoundTrip(QByteArrayView bytes, Read read, Write write)
 {
     const FontReading first = read(bytes);
     if (!first.dots) {
-        if (first.error.reason.isEmpty())
+        if (cli::englishReason(first.error.reason).isEmpty())
             fail("a refusal without a reason");
         return;
     }
@@ -72,7 +73,7 @@ template <typename Import> void checkFontImport(Import import)
         if (import().dots != result.dots)
             fail("the same bytes imported differently");
     } catch (const FileError &error) {
-        if (error.reason().isEmpty())
+        if (cli::englishReason(error.reason()).isEmpty())
             fail("a refusal without a reason");
     }
 }
