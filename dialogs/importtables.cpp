@@ -3,9 +3,9 @@
 
 #include "dialogs/importcounts.h"
 #include "dialogs/tablelayoutbox.h"
+#include "sourcetext/sourcetree.h"
 #include "tables/recordplacement.h"
 #include "tables/referencefont.h"
-#include "tables/sourcetree.h"
 #include "tables/tablecoding.h"
 #include "tables/tableidentify.h"
 #include "tables/tableoptions.h"

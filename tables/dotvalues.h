@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/sourcetable.h"
+#include "sourcetext/sourcetable.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/fontreading.h"
-#include "tables/sourcetree.h"
+#include "sourcetext/sourcetree.h"
 #include "tables/tablelayout.h"
 
 #include <QByteArray>

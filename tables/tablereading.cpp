@@ -1,11 +1,11 @@
 #include "tables/tablereading.h"
 
-#include "tables/bitstrings.h"
+#include "sourcetext/bitstrings.h"
+#include "sourcetext/textbytes.h"
 #include "tables/dotvalues.h"
 #include "tables/recordcodes.h"
 #include "tables/recordplacement.h"
 #include "tables/tablecoding.h"
-#include "tables/textbytes.h"
 
 namespace kelvane {
 

@@ -1,5 +1,5 @@
-#include "cli/reasonwording.h"
 #include "charsets/codepage.h"
+#include "cli/reasonwording.h"
 #include "dialogs/fontpreviewview.h"
 #include "dialogs/importdialog.h"
 #include "dialogs/reasonwording.h"

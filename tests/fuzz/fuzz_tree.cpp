@@ -4,10 +4,10 @@
 // that start with a code keyed by it; then each table decodes or is refused with a place, in
 // the editor's words too.
 #include "cli/reasonwording.h"
-#include "tables/bitstrings.h"
+#include "sourcetext/bitstrings.h"
+#include "sourcetext/sourcetree.h"
 #include "tables/dotvalues.h"
 #include "tables/recordcodes.h"
-#include "tables/sourcetree.h"
 #include "tables/tableoptions.h"
 #include "tables/tablereading.h"
 #include "tests/fuzz/fuzzfont.h"

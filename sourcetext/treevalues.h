@@ -1,10 +1,10 @@
 #pragma once
 
-#include "tables/recordkey.h"
-#include "tables/sourcetable.h"
-#include "tables/tablekeeper.h"
-#include "tables/tablepath.h"
-#include "tables/treeframe.h"
+#include "sourcetext/recordkey.h"
+#include "sourcetext/sourcetable.h"
+#include "sourcetext/tablekeeper.h"
+#include "sourcetext/tablepath.h"
+#include "sourcetext/treeframe.h"
 
 #include <QList>
 

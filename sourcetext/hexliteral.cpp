@@ -1,4 +1,4 @@
-#include "tables/hexliteral.h"
+#include "sourcetext/hexliteral.h"
 
 namespace kelvane {
 

@@ -1,8 +1,8 @@
-#include "tables/sourcedefines.h"
+#include "sourcetext/sourcedefines.h"
 
-#include "tables/sourcedatalines.h"
-#include "tables/sourcelexer.h"
-#include "tables/treevalues.h"
+#include "sourcetext/sourcedatalines.h"
+#include "sourcetext/sourcelexer.h"
+#include "sourcetext/treevalues.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "tables/linemap.h"
+#include "sourcetext/linemap.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,8 +1,8 @@
-#include "tables/treevalues.h"
+#include "sourcetext/treevalues.h"
 
-#include "tables/bitstrings.h"
-#include "tables/hexliteral.h"
-#include "tables/sourcelexer.h"
+#include "sourcetext/bitstrings.h"
+#include "sourcetext/hexliteral.h"
+#include "sourcetext/sourcelexer.h"
 
 #include <QString>
 

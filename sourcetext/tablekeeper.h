@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/sourcetreereading.h"
+#include "sourcetext/sourcetreereading.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/fontreading.h"
-#include "tables/tablekeeper.h"
+#include "sourcetext/tablekeeper.h"
 
 #include <QByteArrayView>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tables/recordkey.h"
-#include "tables/treeframe.h"
+#include "sourcetext/recordkey.h"
+#include "sourcetext/treeframe.h"
 
 #include <optional>
 

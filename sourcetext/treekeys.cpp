@@ -1,6 +1,6 @@
-#include "tables/treekeys.h"
+#include "sourcetext/treekeys.h"
 
-#include "tables/sourcelexer.h"
+#include "sourcetext/sourcelexer.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "tables/textbytes.h"
+#include "sourcetext/textbytes.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/tablekeeper.h"
+#include "sourcetext/tablekeeper.h"
 
 #include <QByteArrayView>
 

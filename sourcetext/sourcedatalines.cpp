@@ -1,7 +1,7 @@
-#include "tables/sourcedatalines.h"
+#include "sourcetext/sourcedatalines.h"
 
-#include "tables/bitstrings.h"
-#include "tables/sourcelexer.h"
+#include "sourcetext/bitstrings.h"
+#include "sourcetext/sourcelexer.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "tables/treereader.h"
+#include "sourcetext/treereader.h"
 
-#include "tables/sourcelexer.h"
-#include "tables/treeframe.h"
-#include "tables/treekeys.h"
-#include "tables/treevalues.h"
+#include "sourcetext/sourcelexer.h"
+#include "sourcetext/treeframe.h"
+#include "sourcetext/treekeys.h"
+#include "sourcetext/treevalues.h"
 
 #include <QList>
 #include <QString>

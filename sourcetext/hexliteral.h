@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tables/sourcelexer.h"
-#include "tables/sourcetable.h"
+#include "sourcetext/sourcelexer.h"
+#include "sourcetext/sourcetable.h"
 
 #include <QByteArrayView>
 

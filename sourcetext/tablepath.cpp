@@ -1,4 +1,4 @@
-#include "tables/tablepath.h"
+#include "sourcetext/tablepath.h"
 
 #include <QList>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "model/fontreading.h"
-#include "tables/characterlist.h"
-#include "tables/linemap.h"
-#include "tables/recordkey.h"
-#include "tables/tablepath.h"
+#include "sourcetext/characterlist.h"
+#include "sourcetext/linemap.h"
+#include "sourcetext/recordkey.h"
+#include "sourcetext/tablepath.h"
 
 #include <QByteArray>
 #include <QList>

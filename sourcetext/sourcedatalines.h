@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tables/sourcelexer.h"
-#include "tables/tablekeeper.h"
+#include "sourcetext/sourcelexer.h"
+#include "sourcetext/tablekeeper.h"
 
 #include <QByteArrayView>
 

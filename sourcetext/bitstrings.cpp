@@ -1,4 +1,4 @@
-#include "tables/bitstrings.h"
+#include "sourcetext/bitstrings.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "tables/recordkey.h"
-#include "tables/sourcelexer.h"
-#include "tables/sourcetable.h"
-#include "tables/tablepath.h"
+#include "sourcetext/recordkey.h"
+#include "sourcetext/sourcelexer.h"
+#include "sourcetext/sourcetable.h"
+#include "sourcetext/tablepath.h"
 
 #include <QByteArrayView>
 #include <QList>

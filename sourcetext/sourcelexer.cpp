@@ -1,4 +1,4 @@
-#include "tables/sourcelexer.h"
+#include "sourcetext/sourcelexer.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
-#include "tables/sourcetree.h"
+#include "sourcetext/sourcetree.h"
 
-#include "tables/sourcedatalines.h"
-#include "tables/sourcedefines.h"
-#include "tables/tablekeeper.h"
-#include "tables/treereader.h"
+#include "sourcetext/sourcedatalines.h"
+#include "sourcetext/sourcedefines.h"
+#include "sourcetext/tablekeeper.h"
+#include "sourcetext/treereader.h"
 
 #include <QStringList>
 

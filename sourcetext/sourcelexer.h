@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tables/characterlist.h"
+#include "sourcetext/characterlist.h"
 
 #include <QByteArrayView>
 #include <QString>

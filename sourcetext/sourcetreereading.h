@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/fontreading.h"
-#include "tables/sourcetable.h"
+#include "sourcetext/sourcetable.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tables/sourcetable.h"
-#include "tables/sourcetreereading.h"
-#include "tables/textbytes.h" // the text it reads
+#include "sourcetext/sourcetable.h"
+#include "sourcetext/sourcetreereading.h"
+#include "sourcetext/textbytes.h" // the text it reads
 
 #include <QByteArrayView>
 #include <QString>
