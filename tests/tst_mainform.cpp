@@ -3,11 +3,13 @@
 #include "render/fonts.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/glyphart.h"
+#include "tests/support/mainformclicks.h"
 #include "tests/support/modal.h"
 #include "ui/fselect.h"
 #include "ui/mainform.h"
 #include "ui/stringgrid.h"
 
+#include <QAccessible>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -17,6 +19,8 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <bit>
 
 using namespace kelvane;
 using namespace kelvane::test;
@@ -135,6 +139,72 @@ private slots:
         QCOMPARE(status(form), QString("ADR [0x41]"));
         QTest::mouseClick(form.glyphWidget(0x12), Qt::RightButton, {}, QPoint(3, 3));
         QCOMPARE(status(form), QString("ADR [0x12]"));
+    }
+
+    // Arrows move a dot cursor in the edit dialog and Space toggles the dot under it, while
+    // OK keeps the focus; a screen reader hears where the cursor is.
+    void editDialogByKeyboard()
+    {
+        TMainForm form;
+        form.show();
+        const Glyph::DotBits before = form.fontTable().glyph(0x41).dots();
+        bool hiddenAtFirst = false;
+        QString spoken;
+        {
+            ModalAction action([&](QWidget *modal) {
+                auto *dialog = qobject_cast<Tselects *>(modal);
+                QVERIFY(dialog);
+                hiddenAtFirst = !dialog->dotCursorFrame->isVisible();
+                QWidget *focused = QApplication::focusWidget();
+                QCOMPARE(focused, static_cast<QWidget *>(dialog->OK));
+                for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right,
+                                          Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down})
+                    QTest::keyClick(focused, key);
+                QCOMPARE(dialog->dotCursor(), QPoint(1, 1));
+                QTest::keyClick(focused, Qt::Key_Space);
+                QVERIFY(dialog->isVisible()); // Space toggled the dot, it did not press OK
+                QVERIFY(dialog->dotCursorFrame->isVisible());
+                QCOMPARE(dialog->dotCursorFrame->geometry(),
+                         QRect(dialog->SEGDOT1->pos() + QPoint(20, 18), QSize(18, 16)));
+                spoken = QAccessible::queryAccessibleInterface(dialog->dotCursorFrame)
+                             ->text(QAccessible::Name);
+                QTest::keyClick(focused, Qt::Key_Return);
+            });
+            form.Data_Change('A' / 16 + 1, 'A' % 16 + 1);
+            QCOMPARE(action.seen(), 1);
+        }
+        QVERIFY(hiddenAtFirst);
+        const bool wasLit = before & Glyph::dotBit(1, 1);
+        QCOMPARE(spoken, QString("列 2、行 2: ") + (wasLit ? "消灯" : "点灯"));
+        QCOMPARE(form.fontTable().glyph(0x41).dots(), before ^ Glyph::dotBit(1, 1));
+    }
+
+    // Each cell tells a screen reader its code, character and how many dots are lit.
+    void cellsHaveAccessibleNames_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("A") << 0x41 << "0x41 A、点灯 ";
+        QTest::newRow("space") << 0x20 << "0x20 空白、点灯 ";
+        QTest::newRow("control code") << 0x07 << "0x07、点灯 ";
+        QTest::newRow("Latin-1") << 0xE9 << "0xE9 é、点灯 ";
+    }
+
+    void cellsHaveAccessibleNames()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, start);
+        TMainForm form;
+        form.show();
+        const auto spoken = [&] {
+            return QAccessible::queryAccessibleInterface(form.glyphWidget(code))
+                ->text(QAccessible::Name);
+        };
+        const int lit = std::popcount(quint64(form.fontTable().glyph(code).dots()));
+        QCOMPARE(spoken(), start + QString::number(lit) + " 個");
+        selectByClick(form, code);
+        popupItem(form, "全消灯")->trigger();
+        QCOMPARE(spoken(), start + "0 個");
     }
 
     void enterAndArrowsOpenTheCurrentCell()

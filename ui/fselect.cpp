@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace kelvane {
 
 Tselects *selects = nullptr;
@@ -56,6 +58,16 @@ void Tselects::createPanels()
     SEGDOT1->setFocusPolicy(Qt::NoFocus);
     connect(SEGDOT1, &TSEGDOT::MouseDown, this, &Tselects::SEGDOT1MouseDown);
     connect(SEGDOT1, &TSEGDOT::MouseMove, this, &Tselects::SEGDOT1MouseMove);
+
+    // Over the matrix, but the clicks go through to it; hidden until an arrow is pressed, so
+    // that the dialog looks as it always did to the mouse.
+    dotCursorFrame = new QFrame(Panel2);
+    dotCursorFrame->setFrameStyle(QFrame::Box | QFrame::Plain);
+    QPalette red = dotCursorFrame->palette();
+    red.setColor(QPalette::WindowText, QColor(0xD0, 0x00, 0x00));
+    dotCursorFrame->setPalette(red);
+    dotCursorFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    dotCursorFrame->hide();
 }
 
 // OK first in the tab order: it has the focus at the start, so Enter presses it.
@@ -69,6 +81,8 @@ void Tselects::createButtons()
     Cansel->setFont(buttonFont(true));
     setTabOrder(OK, Cansel);
     OK->setFocus();
+    OK->installEventFilter(this);
+    Cansel->installEventFilter(this);
     connect(OK, &QPushButton::clicked, this, &Tselects::OKClick);
     connect(Cansel, &QPushButton::clicked, this, &Tselects::CanselClick);
 }
@@ -123,6 +137,69 @@ void Tselects::SEGDOT1MouseDown(TSEGDOT *, Qt::MouseButton button, Qt::KeyboardM
 void Tselects::SEGDOT1MouseMove(TSEGDOT *, Qt::KeyboardModifiers, int X, int Y)
 {
     setWindowTitle(QStringLiteral("%1::%2").arg(positon_x(X)).arg(positon_y(Y)));
+}
+
+namespace {
+
+// A dot's cell in the matrix, the ranges positon_x and positon_y take.
+QRect dotCell(int column, int row)
+{
+    constexpr int Lefts[] = {0, 20, 38, 58, 76, 97};
+    const int top = row == 0 ? 0 : 2 + row * 16;
+    const int bottom = row == 0 ? 17 : row == 6 ? 112 : 17 + row * 16;
+    return QRect(QPoint(Lefts[column], top), QPoint(Lefts[column + 1] - 1, bottom));
+}
+
+} // namespace
+
+bool Tselects::dotKey(int key)
+{
+    const QPoint step = key == Qt::Key_Left    ? QPoint(-1, 0)
+                        : key == Qt::Key_Right ? QPoint(1, 0)
+                        : key == Qt::Key_Up    ? QPoint(0, -1)
+                        : key == Qt::Key_Down  ? QPoint(0, 1)
+                                               : QPoint();
+    if (!step.isNull()) {
+        mCursor.setX(std::clamp(mCursor.x() + step.x(), 0, Glyph::Columns - 1));
+        mCursor.setY(std::clamp(mCursor.y() + step.y(), 0, Glyph::Rows - 1));
+    } else if (key == Qt::Key_Space) {
+        SEGDOT1->SetDot(quint8(mCursor.x()), quint8(mCursor.y()),
+                        !SEGDOT1->GetDot(quint8(mCursor.x()), quint8(mCursor.y())));
+        emit dotToggled();
+    } else {
+        return false;
+    }
+    showDotCursor();
+    return true;
+}
+
+void Tselects::showDotCursor()
+{
+    dotCursorFrame->setGeometry(dotCell(mCursor.x(), mCursor.y()).translated(SEGDOT1->pos()));
+    dotCursorFrame->setAccessibleName(
+        QStringLiteral("列 %1、行 %2: %3")
+            .arg(mCursor.x() + 1)
+            .arg(mCursor.y() + 1)
+            .arg(SEGDOT1->GetDot(quint8(mCursor.x()), quint8(mCursor.y())) ? QStringLiteral("点灯")
+                                                                            : QStringLiteral("消灯")));
+    dotCursorFrame->show();
+    dotCursorFrame->raise();
+    setWindowTitle(QStringLiteral("%1::%2").arg(mCursor.x()).arg(mCursor.y()));
+}
+
+// The buttons keep the focus, as the dialog starts; arrows and Space are the matrix's.
+bool Tselects::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->modifiers() == Qt::NoModifier && dotKey(key->key()))
+            return true;
+    }
+    // A button presses on Space's release; the matrix took the press.
+    if (event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space)
+        return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 // Esc presses CANCEL, so that the caption says how the dialog was left.

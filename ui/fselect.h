@@ -29,6 +29,12 @@ public:
     static int positon_x(int x);
     static int positon_y(int y);
 
+    // The keyboard's dot: arrows move it (shown from the first arrow on), Space toggles the
+    // dot under it, beside the clicks. Its frame's accessible name says where it is and
+    // whether the dot is lit.
+    QPoint dotCursor() const { return mCursor; }
+    QFrame *dotCursorFrame = nullptr;
+
 public slots:
     void OKClick();
     void CanselClick();
@@ -42,10 +48,15 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createPanels();
     void createButtons();
+    bool dotKey(int key);
+    void showDotCursor();
+
+    QPoint mCursor{0, 0};
 };
 
 // The dialog being shown, while one is.

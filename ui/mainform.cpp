@@ -29,6 +29,7 @@
 #include <QUndoStack>
 #include <QWindow>
 
+#include <bit>
 #include <memory>
 
 namespace kelvane {
@@ -159,6 +160,8 @@ void TMainForm::FormCreate()
     connect(StringGrid1, &StringGrid::KeyDown, this, &TMainForm::StringGrid1KeyDown);
     connect(StringGrid1, &StringGrid::ContextPopup, this, &TMainForm::StringGrid1ContextPopup);
     createGlyphWidgets();
+    nameGlyphWidgets();
+    connect(this, &TMainForm::glyphsChanged, this, &TMainForm::nameGlyphWidgets);
     DialoginitalDir();
     StringGrid1->setFocus(); // Enter and the arrow keys work at once
 }
@@ -178,6 +181,20 @@ void TMainForm::setGridHeaders()
     }
     StringGrid1->SetRowHeights(0, 20);
     StringGrid1->SetColWidths(0, 35);
+}
+
+// What a screen reader says of a cell: "0x41 A、点灯 17 個".
+void TMainForm::nameGlyphWidgets()
+{
+    for (int code = 0; code < GlyphCount; ++code) {
+        const bool shown = (code > 0x20 && code < 0x7F) || code > 0xA0;
+        const QString character = code == 0x20 ? QStringLiteral(" 空白")
+                                  : shown      ? QStringLiteral(" ") + QChar(code)
+                                               : QString();
+        const int lit = std::popcount(quint64(mFontTable.glyph(code).dots()));
+        mGlyphWidgets[code]->setAccessibleName(
+            QStringLiteral("%1%2、点灯 %3 個").arg(codeName(code), character).arg(lit));
+    }
 }
 
 // Column by column, so that the widgets are made in character-code order.

@@ -164,6 +164,7 @@ private:
     Glyph *selectedGlyphAgain();
     void setGridHeaders();
     void createGlyphWidgets();
+    void nameGlyphWidgets();
     TSEGDOT *createGlyphWidget(int c, int r);
     void StringGridMoseDownleft(int x, int y);
     void setCaptionFile(const QString &fileName);

@@ -64,6 +64,9 @@ CliResult runCliWith(const QStringList &args, const QString &scratch,
         const int err = ::open(errName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (program.isEmpty() || out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
             return 126;
+        // The windows' desk screen is a file in the checkout, which a child without root
+        // rights may not read; the command line draws on the platform's own screen.
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         if (fault)
             fault();
         ::alarm(CliAlarmSeconds);
