@@ -555,6 +555,8 @@ private slots:
             {"hd44780sim/table",          "an unnamed array of glyph lists, each taken for a table"},
             {"canopyeda/glyph_rows",      "picture strings of '#' and ' ' keyed by character"},
             {"sparkfun8x7/char_table",    "an array per glyph, width byte first, through pointers"},
+            {"stm32cube/Font8_Table",     "rows in bits 7-3, most glyphs clear of bit 7: read from bit 6"},
+            {"silabsglib/GLIB_FontNarrow6x8PixMap", "rows stored plane by plane, 100 bytes apart"},
         };
         // clang-format on
         QStringList names;
