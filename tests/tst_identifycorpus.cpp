@@ -559,6 +559,7 @@ private slots:
             {"silabsglib/GLIB_FontNarrow6x8PixMap", "rows stored plane by plane, 100 bytes apart"},
             {"ltp305pico/dotfont",        "std::map entries {code, {5 bytes}}: the key read as a byte"},
             {"u8g2/u8x8_font_5x7_f",      "a string literal of octal escapes, \"\\0\\0...\""},
+            {"u8g2/u8x8_font_5x8_f",      "a string literal of octal escapes, \"\\0\\0...\""},
         };
         // clang-format on
         QStringList names;
