@@ -560,6 +560,7 @@ private slots:
             {"ltp305pico/dotfont",        "std::map entries {code, {5 bytes}}: the key read as a byte"},
             {"u8g2/u8x8_font_5x7_f",      "a string literal of octal escapes, \"\\0\\0...\""},
             {"u8g2/u8x8_font_5x8_f",      "a string literal of octal escapes, \"\\0\\0...\""},
+            {"smartmatrix/__apple5x7_bitmap__", "rows as picture names (X_X_X___) defined in another file"},
         };
         // clang-format on
         QStringList names;
