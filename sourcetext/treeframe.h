@@ -29,6 +29,7 @@ struct TreeFrame
     int tokens = 0;
     bool anyToken = false;        // in the whole list, not only the current item
     std::optional<Token> pending; // a literal or number, until it is clear it is no key
+    QList<Token> joinedLiterals;  // literals right before a pending one: "ab" "cd" is "abcd"
     bool negative = false;
     std::optional<RecordKey> key;
     QList<RecordKey> moreKeys;       // of the same record: an or-pattern, case labels, a range

@@ -98,6 +98,14 @@ private:
             frame.rangeInclusive = true; // ..=
             return true;
         }
+        if (frame.pending && frame.pending->kind == Token::Literal &&
+            token.kind == Token::Literal) {
+            // Adjacent literals are one, as C and Python join them.
+            frame.joinedLiterals.append(*frame.pending);
+            frame.pending = token;
+            frame.lastLine = token.line;
+            return true;
+        }
         if (frame.pending && !isKeyMark(token))
             commitPending(frame, mKeeper);
         top().lastLine = token.line;

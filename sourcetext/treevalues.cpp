@@ -127,9 +127,32 @@ std::optional<SourceTable> taggedHex(const TreeFrame &frame, const Token &token)
 
 // A string or character: one character in a list is a value and an entry of a lookup
 // list; a longer literal is a record of its bytes (or, alone, a table).
+// The literals joined before the last one, then it: one literal's bytes and characters.
+SourceTable joinedLiteral(TreeFrame &frame, const Token &last)
+{
+    SourceTable joined = literalTable(frame.joinedLiterals.first());
+    for (qsizetype i = 1; i <= frame.joinedLiterals.size(); ++i) {
+        const SourceTable part =
+            literalTable(i < frame.joinedLiterals.size() ? frame.joinedLiterals[i] : last);
+        if (!joined.problem)
+            joined.problem = part.problem;
+        joined.lines.add(joined.values.size(), part.line);
+        joined.values += part.values;
+        joined.characters += part.characters;
+    }
+    frame.joinedLiterals.clear();
+    return joined;
+}
+
 void literal(TreeFrame &frame, const Token &token, TableKeeper &keeper)
 {
     frame.valueTaken = true;
+    if (!frame.joinedLiterals.isEmpty()) {
+        SourceTable joined = joinedLiteral(frame, token);
+        if (frame.data || frame.key)
+            return appendTable(frame.table, std::move(joined), frame.key, frame.moreKeys);
+        return emitTable(std::move(joined), TablePath(frame.assignedName), keeper);
+    }
     if ((frame.data || frame.key) && !token.bytes && isBitString(token.body))
         return bitString(frame, token, token.body, false);
     if (std::optional<SourceTable> hex = taggedHex(frame, token)) {

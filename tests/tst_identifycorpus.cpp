@@ -569,7 +569,6 @@ private slots:
         // clang-format off
         const QMap<QString, QString> notFound = {
             {"spleen/table",              "a gzipped PSF console font"},
-            {"is31fl3730/_FONT_5X7_DATA", "Python bytes literals, b\"\\x00...\""},
             {"zeptoforth/char-data",      "picture rows, '%% ..#..', in Forth"},
             {"hd44780sim/table",          "an unnamed array of glyph lists, each taken for a table"},
             {"canopyeda/glyph_rows",      "picture strings of '#' and ' ' keyed by character"},
@@ -577,8 +576,7 @@ private slots:
             {"stm32cube/Font8_Table",     "rows in bits 7-3, most glyphs clear of bit 7: read from bit 6"},
             {"silabsglib/GLIB_FontNarrow6x8PixMap", "rows stored plane by plane, 100 bytes apart"},
             {"ltp305pico/dotfont",        "std::map entries {code, {5 bytes}}: the key read as a byte"},
-            {"u8g2/u8x8_font_5x7_f",      "a string literal of octal escapes, \"\\0\\0...\""},
-            {"u8g2/u8x8_font_5x8_f",      "a string literal of octal escapes, \"\\0\\0...\""},
+            {"u8g2/u8x8_font_5x8_f",      "identify takes top row 1 and crops; the tile is drawn from row 0"},
             {"smartmatrix/__apple5x7_bitmap__", "rows as picture names (X_X_X___) defined in another file"},
         };
         // clang-format on

@@ -252,6 +252,22 @@ private slots:
                           "2, 2, 2, 2, 2 /* 1 */\n  3,3,3,3,3,\n")
             << 0 << ""
             << "0x00=1 0x01=2 0x02=3" << three;
+        // C and Python join adjacent literals into one; a comma keeps them apart.
+        QTest::newRow("adjacent C literals are one")
+            << "joined.c"
+            << QByteArray("const unsigned char f[16] = \"\\1\\1\\1\\1\\1\\2\\2\"\n"
+                          "    \"\\2\\2\\2\\3\\3\\3\\3\\3\";\n")
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("adjacent Python bytes in brackets are one")
+            << "joined.py"
+            << QByteArray("F = (\n    b\"\\x01\\x01\\x01\\x01\\x01\\x02\\x02\"\n"
+                          "    b\"\\x02\\x02\\x02\\x03\\x03\\x03\\x03\\x03\"\n)\n")
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("literals with a comma stay records")
+            << "records.py"
+            << QByteArray("F = [b\"\\x01\\x01\\x01\\x01\\x01\", b\"\\x02\\x02\\x02\\x02\\x02\",\n"
+                          "     b\"\\x03\\x03\\x03\\x03\\x03\"]\n")
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
         QTest::newRow("bare lines: a sentence that starts with a number ends the table")
             << "sentence.txt"
             << QByteArray("9, 9, 9, 9, 9\n2 lines follow\n1, 1, 1, 1, 1\n2, 2, 2, 2, 2\n") << 1

@@ -33,13 +33,16 @@ void TMainForm::createUndoItems()
     EditRedoItem->setEnabled(false);
     connect(mUndoStack, &QUndoStack::canUndoChanged, EditUndoItem, &QAction::setEnabled);
     connect(mUndoStack, &QUndoStack::canRedoChanged, EditRedoItem, &QAction::setEnabled);
-    // Each item names the step it takes back or makes again: "元に戻す: 反転 0x41".
-    connect(mUndoStack, &QUndoStack::undoTextChanged, EditUndoItem, [this](const QString &step) {
-        EditUndoItem->setText(stepCaption("元に戻す", step, 'U'));
-    });
-    connect(mUndoStack, &QUndoStack::redoTextChanged, EditRedoItem, [this](const QString &step) {
-        EditRedoItem->setText(stepCaption("やり直し", step, 'R'));
-    });
+    // Each item names the step it takes back or makes again: "元に戻す: 反転 0x41". The items
+    // themselves are captured, not the window: the stack is cleared as the window goes.
+    connect(mUndoStack, &QUndoStack::undoTextChanged, EditUndoItem,
+            [item = EditUndoItem](const QString &step) {
+                item->setText(stepCaption("元に戻す", step, 'U'));
+            });
+    connect(mUndoStack, &QUndoStack::redoTextChanged, EditRedoItem,
+            [item = EditRedoItem](const QString &step) {
+                item->setText(stepCaption("やり直し", step, 'R'));
+            });
     // Every change to the font's dots is a push, an undo or a redo, but for Open.
     connect(mUndoStack, &QUndoStack::indexChanged, this, &TMainForm::glyphsChanged);
 }
