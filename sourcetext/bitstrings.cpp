@@ -43,6 +43,20 @@ bool isBitString(QByteArrayView text)
            std::all_of(text.begin(), text.end(), isDigitBit);
 }
 
+std::optional<QByteArray> pictureBits(QByteArrayView text)
+{
+    if (text.size() < LeastBitString)
+        return std::nullopt;
+    QByteArray bits(text.size(), '0');
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (QByteArrayView("#X*@O").contains(text[i]))
+            bits[i] = '1';
+        else if (!QByteArrayView(" ._-").contains(text[i]))
+            return std::nullopt;
+    }
+    return bits;
+}
+
 std::optional<int> bitNumber(QByteArrayView digits)
 {
     if (digits.size() > MostBitNumber)

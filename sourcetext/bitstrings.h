@@ -21,6 +21,10 @@ inline constexpr int MostBitNumber = 8;
 
 // Whether text (a token or a literal's body) is a bit string.
 [[nodiscard]] bool isBitString(QByteArrayView text);
+// A picture row in a literal, of as many characters as a bit string: lit dots as '#', 'X',
+// '*', '@' or 'O', unlit ones as ' ', '.', '_' or '-' (" ### ", "X_X_X___"), as the bit string
+// it draws ("01110"); none for any other text.
+[[nodiscard]] std::optional<QByteArray> pictureBits(QByteArrayView text);
 // A bit string of 5..8 digits as its number; none for a run of dots.
 [[nodiscard]] std::optional<int> bitNumber(QByteArrayView digits);
 // A run of dots as a record of one value a digit, standing on line.

@@ -155,6 +155,11 @@ void literal(TreeFrame &frame, const Token &token, TableKeeper &keeper)
     }
     if ((frame.data || frame.key) && !token.bytes && isBitString(token.body))
         return bitString(frame, token, token.body, false);
+    if (frame.data || frame.key)
+        if (const std::optional<QByteArray> picture = !token.bytes && !token.raw
+                                                          ? pictureBits(token.body)
+                                                          : std::nullopt)
+            return bitString(frame, token, *picture, false);
     if (std::optional<SourceTable> hex = taggedHex(frame, token)) {
         if (frame.data || frame.key)
             return appendTable(frame.table, std::move(*hex), frame.key, frame.moreKeys);

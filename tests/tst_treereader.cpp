@@ -405,6 +405,15 @@ private slots:
         QTest::newRow("shorter 0/1 tokens are the numbers they were")
             << QByteArray("font = {0, 1, 10, 11, 0100, 111};\n") << 0 << QByteArray("00010a0b406f")
             << "";
+        QTest::newRow("picture rows of '#' and ' '")
+            << QByteArray("font = [[\" ### \", \"#   #\"], [\"#####\", \"    #\"]]\n") << 0
+            << QByteArray("0e111f01") << "";
+        QTest::newRow("picture rows of 'X' and '_', and of '*' and '.'")
+            << QByteArray("font = {0x41: [\"X_X_X___\", \"_X______\"], 0x42: [\"*....\", \"....*\"]}\n")
+            << 0 << QByteArray("a8401001") << "";
+        QTest::newRow("a string of other characters is no picture")
+            << QByteArray("font = [\"#a#a#\", 1, 2, 3, 4]\n") << 0 << QByteArray("236123612301020304")
+            << "";
         QTest::newRow("a bit string a data line")
             << QByteArray("font:\n    db 00100, 01010, 10001, 11111, 10001\n") << 0
             << QByteArray("040a111f11") << "";
