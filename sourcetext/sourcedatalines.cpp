@@ -13,8 +13,10 @@ namespace {
 
 bool isDataDirective(QByteArrayView name)
 {
-    static const QList<QByteArray> Directives = {"db",    ".db", ".byte", "byte", "defb",
-                                                 ".defb", "fcb", ".fcb",  "dc.b", ".dc.b"};
+    // Assemblers' byte directives; BASIC's DATA; PIC's retlw, a table of one value a line.
+    static const QList<QByteArray> Directives = {
+        "db",   ".db",  ".byte", "byte", "defb", ".defb", "fcb",  ".fcb",
+        "dc.b", ".dc.b", "dfb",  ".dfb", "dcb",  ".dcb",  "data", "retlw"};
     return Directives.contains(name.toByteArray().toLower());
 }
 
@@ -95,11 +97,16 @@ private:
 
     void step(const Token &token)
     {
-        const int position = mPosition++;
+        int position = mPosition++;
         if (mData)
             return value(token);
         if (position == 0 && (token.kind == Token::Number || isMark(token, "-")))
             mBare = LineNumbers{};
+        if (mBare && position == 1 && token.kind == Token::Name && isDataDirective(token.text) &&
+            mBare->part.values.size() == 1 && !mBareBroken) {
+            mBare.reset(); // a line number before it, as BASIC writes "10 DATA 1, 2"
+            position = 0;
+        }
         if (mBare)
             return bareValue(token);
         endBareTable(); // a line of anything else ends a table of bare lines

@@ -252,6 +252,17 @@ private slots:
                           "2, 2, 2, 2, 2 /* 1 */\n  3,3,3,3,3,\n")
             << 0 << ""
             << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("BASIC DATA lines, a line number each")
+            << "font.bas"
+            << QByteArray("100 DATA 1, 1, 1, 1, 1\n110 DATA 2, 2, 2, 2, 2\n"
+                          "120 data 3,3,3,3,3\n")
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("PIC retlw, one value a line")
+            << "font.asm"
+            << QByteArray("font:\n" + QByteArray("    retlw 0x01\n").repeated(5) +
+                          QByteArray("    retlw 0x02\n").repeated(5) +
+                          QByteArray("    retlw 0x03\n").repeated(5))
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
         // C and Python join adjacent literals into one; a comma keeps them apart.
         QTest::newRow("adjacent C literals are one")
             << "joined.c"
