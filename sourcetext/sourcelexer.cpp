@@ -60,12 +60,15 @@ Token Lexer::next()
     Token token;
     token.line = mLine;
     token.lineStart = mAtLineStart && mColumnZero;
+    mAtLineStartBefore = mAtLineStart;
     mAtLineStart = false;
     if (mPos >= mText.size())
         return token;
     const qsizetype start = mPos;
     token.kind = scan(token);
     token.text = mText.sliced(start, mPos - start);
+    mLineNumberOnly = mAtLineStartBefore && token.kind == Token::Number;
+    mAfterSpace = false;
     return token;
 }
 
@@ -74,6 +77,8 @@ void Lexer::newLine()
     ++mLine;
     mAtLineStart = true;
     mColumnZero = true;
+    mAfterSpace = true;
+    mLineNumberOnly = true;
 }
 
 void Lexer::skipSpaceAndComments()
@@ -86,6 +91,9 @@ void Lexer::skipSpaceAndComments()
         } else if (uchar(c) <= 0x20 || c == 0x7F) {
             ++mPos;
             mColumnZero = false;
+            mAfterSpace = true;
+        } else if (skipOtherComment()) {
+            mAfterSpace = true;
         } else if (c == '#' || (c == ';' && mAssembler) || (c == '/' && at(mPos + 1) == '/')) {
             skipLines(c == '#' && mAtLineStart);
         } else if (c == '/' && at(mPos + 1) == '*') {
@@ -107,6 +115,44 @@ void Lexer::skipLines(bool continued)
         ++mPos;
         newLine();
     }
+}
+
+bool Lexer::skipOtherComment()
+{
+    const char c = mText[mPos];
+    const auto spaceAt = [this](qsizetype i) { return i >= mText.size() || uchar(at(i)) <= 0x20; };
+    if (c == '-' && at(mPos + 1) == '-' && mAfterSpace && !mAssembler &&
+        (spaceAt(mPos + 2) || at(mPos + 2) == '[' || at(mPos + 2) == '-')) {
+        if (at(mPos + 2) == '[' && at(mPos + 3) == '[')
+            skipTo("]]");
+        else
+            skipLines(false);
+        return true;
+    }
+    if (c == '(' && at(mPos + 1) == '*' && (spaceAt(mPos + 2) || at(mPos + 2) == '*')) {
+        skipTo("*)");
+        return true;
+    }
+    if ((c == 'R' || c == 'r') && mLineNumberOnly && mAfterSpace &&
+        QByteArrayView(mText.sliced(mPos, qMin<qsizetype>(3, mText.size() - mPos)))
+                .compare("rem", Qt::CaseInsensitive) == 0 &&
+        spaceAt(mPos + 3)) {
+        skipLines(false);
+        return true;
+    }
+    return false;
+}
+
+void Lexer::skipTo(QByteArrayView end)
+{
+    mPos += 2;
+    while (mPos < mText.size() && !mText.sliced(mPos).startsWith(end)) {
+        if (mText[mPos] == '\n')
+            newLine();
+        ++mPos;
+    }
+    mPos = qMin(mPos + end.size(), mText.size());
+    mColumnZero = false;
 }
 
 void Lexer::skipBlockComment()

@@ -48,6 +48,11 @@ private:
     // To the line end; a preprocessor line goes on past each final '\'.
     void skipLines(bool continued);
     void skipBlockComment();
+    // Comments of other languages, where no C, Python or JavaScript text has them: Lua's and
+    // Ada's "--" and "--[[ ]]" after white space, Pascal's "(* *)", BASIC's REM as the line's
+    // first word after its number. True when one was skipped.
+    bool skipOtherComment();
+    void skipTo(QByteArrayView end);
     Token::Kind scan(Token &token);
 
     // A name, or the prefix of a string literal: b"..", r'..', rb"..", u8"..", L"..".
@@ -64,6 +69,9 @@ private:
     qsizetype mLine = 1;
     bool mAtLineStart = true;
     bool mColumnZero = true;
+    bool mAfterSpace = true;     // the last byte read was white space or a line start
+    bool mAtLineStartBefore = true;
+    bool mLineNumberOnly = true; // nothing but one number on the line so far
 };
 
 // The characters of a literal's text: UTF-8, with the escapes of C, Python, JavaScript and

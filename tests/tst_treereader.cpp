@@ -252,6 +252,29 @@ private slots:
                           "2, 2, 2, 2, 2 /* 1 */\n  3,3,3,3,3,\n")
             << 0 << ""
             << "0x00=1 0x01=2 0x02=3" << three;
+        // Comments of other languages hold no table, even one that looks like a table.
+        const QByteArray fake = "fake = { 9, 9, 9, 9, 9, 9, 9, 9, 9, 9 }";
+        const QByteArray real = "{ 1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3 }";
+        QTest::newRow("Lua comments")
+            << "font.lua"
+            << "-- " + fake + "\n--[[ " + fake + "\n " + fake + " ]]\nlocal font = " + real + "\n"
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("Pascal (* *) comments")
+            << "font.pas"
+            << "(* " + fake + " *)\nconst Font: array[0..14] of Byte = (1, 1, 1, 1, 1, 2, 2, 2, 2, 2, "
+                              "3, 3, 3, 3, 3);\n"
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("BASIC REM")
+            << "font.bas"
+            << "10 REM " + fake + "\nREM " + fake + "\n100 DATA 1, 1, 1, 1, 1\n"
+                                    "110 DATA 2, 2, 2, 2, 2\n120 DATA 3, 3, 3, 3, 3\n"
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("C's -- and (*p) are no comments")
+            << "font.c"
+            << QByteArray("int next(int *p) { return (*p)--; }\n"
+                          "const unsigned char font[] = {1, 1, 1, 1, 1, 2, 2, 2, 2, 2,\n"
+                          "  3, 3, 3, 3, 3 - -0};\n")
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
         QTest::newRow("BASIC DATA lines, a line number each")
             << "font.bas"
             << QByteArray("100 DATA 1, 1, 1, 1, 1\n110 DATA 2, 2, 2, 2, 2\n"
