@@ -248,7 +248,8 @@ public:
             return splitRunsText(tables, table, array);
         if (!mDotWidth)
             dotsText(tables, table, array);
-        if (!table.structured() && table.keys.isEmpty() && !mCodeBytes)
+        // A flat table, or one of pairs such as {32, {0x00, ...}}: a code, then its record.
+        if (table.keys.isEmpty() && !mCodeBytes)
             codedText(table, array);
         if (!table.keys.isEmpty())
             return placed(table, {}, array, {});

@@ -596,6 +596,10 @@ private slots:
         QTest::newRow("8-bit codes")
             << QByteArray("font = [0x41, 1, 1, 1, 1, 1, 0x42, 2, 2, 2, 2, 2]\n") << 1 << "65 66"
             << QByteArray("01010101010202020202") << "";
+        QTest::newRow("pairs of a code and its record, as a C++ map holds them")
+            << QByteArray("const std::map<uint16_t, Dots> font = {\n    {0x41, {1, 1, 1, 1, 1}},\n"
+                          "    {0x42, {2, 2, 2, 2, 2}},\n};\n")
+            << 1 << "65 66" << QByteArray("01010101010202020202") << "";
         QTest::newRow("cut inside a record")
             << QByteArray("font = [0x41, 0, 1, 1, 1, 1, 1,\n        0x42, 0, 2, 2]\n") << 2 << ""
             << QByteArray()
