@@ -9,12 +9,12 @@
 
 namespace kelvane {
 
-void reportErrors(QWidget *parent, const std::function<void()> &command)
+bool reportErrors(QWidget *parent, const std::function<void()> &command)
 {
     QString message;
     try {
         command();
-        return;
+        return true;
     } catch (const ShownError &error) {
         message = error.message;
     } catch (const FileError &error) {
@@ -25,6 +25,7 @@ void reportErrors(QWidget *parent, const std::function<void()> &command)
         message = QString::fromLocal8Bit(error.what());
     }
     QMessageBox::critical(parent, QStringLiteral("Kelvane"), message);
+    return false;
 }
 
 } // namespace kelvane

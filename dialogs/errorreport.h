@@ -15,6 +15,7 @@ struct ShownError
 };
 
 // Runs a command; an error that escapes it is shown in a message box and the editor goes on.
-void reportErrors(QWidget *parent, const std::function<void()> &command);
+// True when the command ran through.
+bool reportErrors(QWidget *parent, const std::function<void()> &command);
 
 } // namespace kelvane

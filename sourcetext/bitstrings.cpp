@@ -45,15 +45,15 @@ bool isBitString(QByteArrayView text)
 
 std::optional<QByteArray> pictureBits(QByteArrayView text)
 {
-    if (text.size() < LeastBitString)
+    const auto lit = [](char c) { return QByteArrayView("#X*@O").contains(c); };
+    const auto picture = [&lit](char c) { return lit(c) || QByteArrayView(" ._-").contains(c); };
+    // Checked before anything is made: most literals in a table are no picture.
+    if (text.size() < LeastBitString || !std::all_of(text.begin(), text.end(), picture))
         return std::nullopt;
     QByteArray bits(text.size(), '0');
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (QByteArrayView("#X*@O").contains(text[i]))
+    for (qsizetype i = 0; i < text.size(); ++i)
+        if (lit(text[i]))
             bits[i] = '1';
-        else if (!QByteArrayView(" ._-").contains(text[i]))
-            return std::nullopt;
-    }
     return bits;
 }
 

@@ -295,13 +295,21 @@ void TMainForm::StringGridMoseDownleft(int x, int y)
     Data_Change(cell.x(), cell.y());
 }
 
+QAction *TMainForm::itemWithShortcut(const QKeySequence &keys) const
+{
+    for (QAction *item : findChildren<QAction *>())
+        if (item->isEnabled() && item->shortcut() == keys)
+            return item;
+    return nullptr;
+}
+
 void TMainForm::StringGrid1KeyDown(int &Key, Qt::KeyboardModifiers Shift)
 {
     // A shortcut the window did not take (without a window manager it may never be made
-    // active) still runs its item instead of moving the cell cursor.
-    const QKeySequence pressed(QKeyCombination(Shift, Qt::Key(Key)));
-    for (QAction *item : findChildren<QAction *>())
-        if (item->isEnabled() && !item->shortcut().isEmpty() && item->shortcut() == pressed) {
+    // active) still runs its item instead of moving the cell cursor. Every item's shortcut
+    // holds Ctrl, so plain keys skip the search.
+    if (Shift & Qt::ControlModifier)
+        if (QAction *item = itemWithShortcut(QKeySequence(QKeyCombination(Shift, Qt::Key(Key))))) {
             item->trigger();
             Key = 0;
             return;
@@ -323,9 +331,8 @@ void TMainForm::Data_Change(int Vcol, int Vrow)
     dialog->move(cursor); // the dialog's outer top-left corner at the mouse cursor
     const int code = cellCode(Vcol, Vrow);
     if (mLcdPreview)
-        connect(dialog.get(), &Tselects::dotToggled, mLcdPreview, [&] {
-            mLcdPreview->showEditedGlyph(code, &dialog->SEGDOT1->glyph());
-        });
+        connect(dialog.get(), &Tselects::dotToggled, mLcdPreview,
+                [&] { mLcdPreview->showEditedGlyph(code, &dialog->SEGDOT1->glyph()); });
     dialog->exec();
     if (mLcdPreview)
         mLcdPreview->showEditedGlyph(code, nullptr);

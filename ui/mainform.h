@@ -130,6 +130,7 @@ public slots:
     void AllShapePaset();
     void showLcdPreview();
     void placeBeside(QWidget &window) const;
+    QAction *itemWithShortcut(const QKeySequence &keys) const;
 
 signals:
     // Any glyph of the font may have changed: an edit, a tool, undo, redo, an import, Open.

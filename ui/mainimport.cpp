@@ -38,9 +38,10 @@ QString patternsOf(const QStringList &suffixes)
 // Every kind first, so that the dialog lists all a user may import without a filter change.
 QString importFilterString()
 {
-    const QString kinds = QStringLiteral("フォント|%1|テーブル|%2|")
-                              .arg(patternsOf(fontFileSuffixes()), patternsOf(tableFileSuffixes())) +
-                          exportFilterString();
+    const QString kinds =
+        QStringLiteral("フォント|%1|テーブル|%2|")
+            .arg(patternsOf(fontFileSuffixes()), patternsOf(tableFileSuffixes())) +
+        exportFilterString();
     const QStringList parts = kinds.split(u'|');
     QStringList patterns;
     for (qsizetype i = 1; i < parts.size(); i += 2)
@@ -52,11 +53,11 @@ QString importFilterString()
 
 QString tableFilter()
 {
-    QStringList patterns;
+    QStringList suffixes;
     for (const TableFormRow &row : tableFormRows())
         for (const char *suffix : row.suffixes)
-            patterns << QStringLiteral("*.") + QLatin1StringView(suffix);
-    return QStringLiteral("テーブル|%1|すべてのファイル|*").arg(patterns.join(u' '));
+            suffixes << QString::fromLatin1(suffix);
+    return QStringLiteral("テーブル|%1|すべてのファイル|*").arg(patternsOf(suffixes));
 }
 
 // Given to a name typed without one.
@@ -149,19 +150,16 @@ void TMainForm::FileTableExport()
     // A write that fails is told, and the dialog opens again as it was, so that no setting is
     // lost to a full disk or a folder without rights.
     TableExportDialog dialog(mFontTable, this);
-    bool failed = true;
-    while (failed && dialog.exec() == QDialog::Accepted) {
+    while (dialog.exec() == QDialog::Accepted) {
         TableSaveDialog()->setDefaultSuffix(tableSuffix(dialog.tableForm()));
         if (TableSaveDialog()->exec() != QDialog::Accepted)
             return;
-        failed = false;
-        reportErrors(this, [&] {
-            failed = true;
-            // A held lock is waited for with a way to cancel, as a font's save is.
-            (void)saveWaitingForLock(this, TableSaveDialog()->selectedFiles().value(0),
-                                     dialog.tableBytes());
-            failed = false;
-        });
+        // A held lock is waited for with a way to cancel, as a font's save is.
+        if (reportErrors(this, [&] {
+                (void)saveWaitingForLock(this, TableSaveDialog()->selectedFiles().value(0),
+                                         dialog.tableBytes());
+            }))
+            return;
     }
 }
 
