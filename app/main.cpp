@@ -13,63 +13,113 @@
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
+// The language of this run: `--lang LANG` or `--lang=LANG` for this run only, else the one
+// chosen in the language menu. The option and its value are taken out of the arguments, so
+// that the font to open stays the first argument.
+struct RunLanguage
+{
+    QString language;
+    QString unknown; // a --lang value the editor does not speak
+};
+
+RunLanguage takeLanguage(QStringList &arguments)
+{
+    RunLanguage run{kelvane::savedEditorLanguage(), {}};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString value;
+        if (arguments[i] == "--lang"_L1 && i + 1 < arguments.size()) {
+            value = arguments.takeAt(i + 1);
+            arguments.removeAt(i);
+        } else if (arguments[i].startsWith("--lang="_L1)) {
+            value = arguments.takeAt(i).sliced(7);
+        } else {
+            continue;
+        }
+        if (kelvane::editorLanguages().contains(value.toLower()))
+            run.language = value.toLower();
+        else
+            run.unknown = value;
+        break;
+    }
+    return run;
+}
+
+void print(std::FILE *stream, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+}
+
+QString helpText()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "main", "5x7 ドットマトリクス文字 LCD の 256 文字のフォントを編集します。"));
+    // The editor's own, since Qt's describe themselves in English whatever the translation.
+    parser.addOption({{u"h"_s, u"help"_s}, QCoreApplication::translate("main", "このヘルプを表示します。")});
+    parser.addOption({{u"v"_s, u"version"_s},
+                      QCoreApplication::translate("main", "バージョン情報を表示します。")});
+    parser.addOption({u"lang"_s,
+                      QCoreApplication::translate(
+                          "main", "この実行だけ、この言語で表示します (%1)。")
+                          .arg(kelvane::editorLanguages().join(u", "_s)),
+                      QCoreApplication::translate("main", "言語")});
+    parser.addPositionalArgument(u"FONT.SUG"_s,
+                                 QCoreApplication::translate("main", "起動時に開くフォント (省略できます)"),
+                                 u"[FONT.SUG]"_s);
+    return parser.helpText();
+}
+
 // --help and --version answer on the terminal before any window system is asked for, so that
-// they work without a display; any other argument is the editor's.
+// they work without a display, as does a --lang the editor does not speak.
 std::optional<int> answerOnTerminal(int argc, char *argv[])
 {
-    // Most starts ask for neither: they pay for no second application object.
+    // Most starts ask for nothing here: they pay for no second application object.
     const auto asks = [](std::string_view arg) {
         return arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
-               arg == "--version";
+               arg == "--version" || arg.starts_with("--lang");
     };
     if (std::none_of(argv + 1, argv + argc, asks))
         return std::nullopt;
     QCoreApplication core(argc, argv);
-    kelvane::installJapaneseQtTranslation(core); // "使い方:", as the window's dialogs speak
-    QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION));
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("5x7 ドットマトリクス文字 LCD の 256 文字のフォントを編集します。"));
-    // The editor's own, since Qt's describe themselves in English whatever the translation.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("このヘルプを表示します。"));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("バージョン情報を表示します。"));
-    parser.addOption(help);
-    parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("FONT.SUG"),
-                                 QStringLiteral("起動時に開くフォント (省略できます)"),
-                                 QStringLiteral("[FONT.SUG]"));
-    (void)parser.parse(QCoreApplication::arguments()); // the window system's options are not ours
+    QStringList arguments = QCoreApplication::arguments();
+    const RunLanguage run = takeLanguage(arguments);
+    kelvane::setEditorLanguage(run.language); // "使い方:", as the window's dialogs speak
+    if (!run.unknown.isEmpty()) {
+        print(stderr, QCoreApplication::translate("main", "kelvane: 言語 %1 はありません (%2)\n")
+                          .arg(run.unknown, kelvane::editorLanguages().join(u", "_s)));
+        return 2;
+    }
     QString text;
-    if (parser.isSet(help) || QCoreApplication::arguments().contains(QStringLiteral("--help-all")))
-        text = parser.helpText();
-    else if (parser.isSet(version))
-        text = QStringLiteral("kelvane %1\n").arg(QCoreApplication::applicationVersion());
+    if (arguments.contains(u"-h"_s) || arguments.contains(u"--help"_s) ||
+        arguments.contains(u"--help-all"_s))
+        text = helpText();
+    else if (arguments.contains(u"-v"_s) || arguments.contains(u"--version"_s))
+        text = u"kelvane %1\n"_s.arg(QStringLiteral(KELVANE_VERSION));
     else
         return std::nullopt;
-    const QByteArray bytes = text.toLocal8Bit();
-    const bool written =
-        std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
-        std::fflush(stdout) == 0;
-    return written ? 0 : 1;
+    print(stdout, text);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Before anything reads the settings, --lang's default among them.
+    QCoreApplication::setOrganizationName(u"kelvane"_s);
+    QCoreApplication::setApplicationName(u"kelvane"_s);
     if (const std::optional<int> answered = answerOnTerminal(argc, argv))
         return *answered;
     kelvane::useUtf8CharacterType();
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("kelvane"));
-    QCoreApplication::setApplicationName(QStringLiteral("kelvane"));
-    kelvane::installJapaneseQtTranslation(app);
+    QStringList arguments = QApplication::arguments();
+    kelvane::setEditorLanguage(takeLanguage(arguments).language);
     kelvane::installFontSubstitutions();
     kelvane::TMainForm MainForm;
     MainForm.show();
-    MainForm.openFromCommandLine(QApplication::arguments()); // kelvane [FONT.SUG]
+    MainForm.openFromCommandLine(arguments); // kelvane [--lang LANG] [FONT.SUG]
     return app.exec();
 }

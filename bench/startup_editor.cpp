@@ -13,7 +13,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    kelvane::installJapaneseQtTranslation(app);
+    kelvane::setEditorLanguage(kelvane::FirstLanguage);
     kelvane::installFontSubstitutions();
     kelvane::TMainForm form;
     return kelvane::bench::runToFirstPaint(app, form);

@@ -1,5 +1,6 @@
 #include "dialogs/reasonwording.h"
 
+#include "dialogs/optionwording.h"
 #include "tables/tableoptions.h"
 
 #include <QLocale>
@@ -63,7 +64,7 @@ QString fixWord(const Reason &reason)
         return u"「%1」"_s.arg(StrikeLabel);
     for (const TableOptionRow &row : tableOptionRows())
         if (reason.fix == QLatin1StringView(row.name))
-            return optionWord(row.option, Wording::Editor);
+            return editorOptionWord(row.option);
     return u"「%1」"_s.arg(reason.fix);
 }
 
@@ -87,7 +88,7 @@ QString damagedConsoleFont(const QString &why)
 // An option in a sentence, by the editor's label: 「ヘッダ」.
 QString word(TableOption option)
 {
-    return optionWord(option, Wording::Editor);
+    return editorOptionWord(option);
 }
 
 // A BDF glyph's reason begins with its name and, when it has one, its code.

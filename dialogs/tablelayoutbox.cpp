@@ -1,5 +1,7 @@
 #include "dialogs/tablelayoutbox.h"
 
+#include "dialogs/optionwording.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -10,7 +12,7 @@ namespace kelvane {
 
 QString plainWord(TableOption option)
 {
-    const QString word = optionWord(option, Wording::Editor);
+    const QString word = editorOptionWord(option);
     return word.mid(1, word.size() - 2);
 }
 

@@ -7,10 +7,15 @@
 
 namespace kelvane {
 
+// The translation context of the file dialogs' filter labels: the labels here are the
+// editor's source texts, which a front end translates to the language it shows.
+inline constexpr char FileFilterContext[] = "FileFilter";
+
 // The export formats as the save dialog offers them, counted 1..5 like its FilterIndex.
 struct ExportFilter
 {
-    QStringView label;
+    const char *label; // UTF-8
+
     QStringView pattern;
     QStringView extension; // given to a file name that has none
     SourceEncoder encoder;
@@ -21,7 +26,7 @@ inline constexpr int ExportFilterCount = 5;
 
 // filterIndex is 1..5.
 const ExportFilter &exportFilter(int filterIndex);
-// "label|pattern|label|pattern|...", the save dialog's filter.
+// "label|pattern|label|pattern|...", the save dialog's filter, the labels untranslated.
 QString exportFilterString();
 
 // From the last '.' to the end, unless a folder separator follows that point: '\', ':' and,

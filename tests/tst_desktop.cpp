@@ -71,7 +71,7 @@ private slots:
     {
         QVERIFY(mDir.isValid());
         installFontSubstitutions();
-        QVERIFY(installJapaneseQtTranslation(*qApp));
+        QVERIFY(setEditorLanguage(FirstLanguage));
     }
 
     void fileDialogSpeaksJapanese()

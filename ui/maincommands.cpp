@@ -4,6 +4,7 @@
 #include "controls/segdot.h"
 #include "dialogs/errorreport.h"
 #include "dialogs/lcdpreviewwindow.h"
+#include "dialogs/sourcetexts.h"
 #include "formats/exportfilters.h"
 #include "ui/glyphtoolitems.h"
 #include "ui/placement.h"
@@ -24,15 +25,24 @@ void TMainForm::createMainMenu()
     createFileMenu();
     createEditMenu();
     createHiddenAndHelpMenus();
+    createLanguageMenu();
+}
+
+QMenu *TMainForm::addTitledMenu(const char *title)
+{
+    QMenu *menu = MainMenu->addMenu(QString());
+    setSourceText(menu->menuAction(), "text", staticMetaObject.className(), title);
+    return menu;
 }
 
 // Every command runs inside the error report, so a failed file operation is shown and the
 // editor goes on. The hint is kept on the item; nothing displays it.
-QAction *TMainForm::addCommand(QMenu *menu, const QString &caption, const QString &hint,
+QAction *TMainForm::addCommand(QMenu *menu, const char *caption, const char *hint,
                                void (TMainForm::*handler)())
 {
-    QAction *item = menu->addAction(caption);
-    item->setProperty("Hint", hint);
+    QAction *item = menu->addAction(QString());
+    setSourceText(item, "text", staticMetaObject.className(), caption);
+    setSourceText(item, "Hint", staticMetaObject.className(), hint);
     connect(item, &QAction::triggered, this,
             [this, handler] { reportErrors(this, [this, handler] { (this->*handler)(); }); });
     return item;
@@ -40,39 +50,40 @@ QAction *TMainForm::addCommand(QMenu *menu, const QString &caption, const QStrin
 
 void TMainForm::createFileMenu()
 {
-    FileMenu = MainMenu->addMenu(QStringLiteral("ファイル(&F)"));
-    FileOpenItem = addCommand(FileMenu, QStringLiteral("開く(&O)..."),
-                              QStringLiteral("既存のファイルを開きます"), &TMainForm::FileOpen);
+    FileMenu = addTitledMenu(QT_TR_NOOP("ファイル(&F)"));
+    FileOpenItem = addCommand(FileMenu, QT_TR_NOOP("開く(&O)..."),
+                              QT_TR_NOOP("既存のファイルを開きます"), &TMainForm::FileOpen);
     FileSaveAsItem =
-        addCommand(FileMenu, QStringLiteral("名前をつけて保存(&A)..."),
-                   QStringLiteral("ファイルを別の名前をつけて保存します"), &TMainForm::FileSaveAs);
+        addCommand(FileMenu, QT_TR_NOOP("名前をつけて保存(&A)..."),
+                   QT_TR_NOOP("ファイルを別の名前をつけて保存します"), &TMainForm::FileSaveAs);
     outsrc =
-        addCommand(FileMenu, QStringLiteral("ソース出力(&S)"), QString(), &TMainForm::outsrcClick);
+        addCommand(FileMenu, QT_TR_NOOP("ソース出力(&S)"), "", &TMainForm::outsrcClick);
     createImportItems();
     FileMenu->addSeparator();
-    N2 = FileMenu->addAction(QStringLiteral("印刷プレビュー"));
+    N2 = FileMenu->addAction(QString());
+    setSourceText(N2, "text", staticMetaObject.className(), QT_TR_NOOP("印刷プレビュー"));
     N2->setVisible(false);
-    FilePrintItem = addCommand(FileMenu, QStringLiteral("印刷(&P)..."),
-                               QStringLiteral("ファイルを印刷します"), &TMainForm::FilePrint);
+    FilePrintItem = addCommand(FileMenu, QT_TR_NOOP("印刷(&P)..."),
+                               QT_TR_NOOP("ファイルを印刷します"), &TMainForm::FilePrint);
     FilePrintSetupItem =
-        addCommand(FileMenu, QStringLiteral("プリンタの設定(&R)..."),
-                   QStringLiteral("プリンタの設定を変更します"), &TMainForm::FilePrintSetup);
+        addCommand(FileMenu, QT_TR_NOOP("プリンタの設定(&R)..."),
+                   QT_TR_NOOP("プリンタの設定を変更します"), &TMainForm::FilePrintSetup);
     FileMenu->addSeparator();
     FileExitItem =
-        addCommand(FileMenu, QStringLiteral("終了(&X)"),
-                   QStringLiteral("このアプリケーションを終了します"), &TMainForm::FileExit);
+        addCommand(FileMenu, QT_TR_NOOP("終了(&X)"),
+                   QT_TR_NOOP("このアプリケーションを終了します"), &TMainForm::FileExit);
 }
 
 void TMainForm::createEditMenu()
 {
-    EditMenu = MainMenu->addMenu(QStringLiteral("編集(&E)"));
-    EditCopyItem = addCommand(EditMenu, QStringLiteral("コピー(&C)"),
-                              QStringLiteral("選択された項目をクリップボードへコピーします"),
+    EditMenu = addTitledMenu(QT_TR_NOOP("編集(&E)"));
+    EditCopyItem = addCommand(EditMenu, QT_TR_NOOP("コピー(&C)"),
+                              QT_TR_NOOP("選択された項目をクリップボードへコピーします"),
                               &TMainForm::EditCopy);
     EditCopyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
     EditPasteItem =
-        addCommand(EditMenu, QStringLiteral("貼り付け(&P)"),
-                   QStringLiteral("クリップボードの内容を貼り付けます"), &TMainForm::EditPaste);
+        addCommand(EditMenu, QT_TR_NOOP("貼り付け(&P)"),
+                   QT_TR_NOOP("クリップボードの内容を貼り付けます"), &TMainForm::EditPaste);
     EditPasteItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
     EditMenu->addSeparator();
     createUndoItems();
@@ -84,9 +95,8 @@ void TMainForm::createGlyphToolItems()
 {
     EditMenu->addSeparator();
     for (const GlyphToolItem &item : glyphToolTable()) {
-        QAction *action =
-            EditMenu->addAction(QString::fromUtf8(item.caption) + QStringLiteral("(&") +
-                                QLatin1Char(item.accessKey) + QLatin1Char(')'));
+        QAction *action = EditMenu->addAction(QString());
+        setSourceText(action, "text", GlyphToolContext, item.caption);
         action->setShortcut(item.shortcut);
         action->setData(int(item.tool));
         const GlyphTool tool = item.tool;
@@ -95,8 +105,8 @@ void TMainForm::createGlyphToolItems()
         mGlyphToolItems << action;
     }
     EditMenu->addSeparator();
-    mLcdPreviewItem = addCommand(EditMenu, QStringLiteral("LCD プレビュー(&L)..."),
-                                 QStringLiteral("フォントで書いた文字を液晶表示器の姿で見ます"),
+    mLcdPreviewItem = addCommand(EditMenu, QT_TR_NOOP("LCD プレビュー(&L)..."),
+                                 QT_TR_NOOP("フォントで書いた文字を液晶表示器の姿で見ます"),
                                  &TMainForm::showLcdPreview);
 }
 
@@ -105,8 +115,9 @@ void TMainForm::addGlyphToolsToPopup()
     PopupMenu->addSeparator();
     for (const GlyphToolItem &item : glyphToolTable()) {
         const GlyphTool tool = item.tool;
-        connect(PopupMenu->addAction(QString::fromUtf8(item.caption)), &QAction::triggered, this,
-                [this, tool] { useGlyphTool(tool); });
+        QAction *action = PopupMenu->addAction(QString());
+        setSourceText(action, "text", GlyphToolContext, item.name);
+        connect(action, &QAction::triggered, this, [this, tool] { useGlyphTool(tool); });
     }
 }
 
@@ -114,7 +125,7 @@ void TMainForm::useGlyphTool(GlyphTool tool)
 {
     for (const GlyphToolItem &item : glyphToolTable())
         if (item.tool == tool)
-            changeSelectedGlyph(QString::fromUtf8(item.caption), [tool](Glyph &glyph) {
+            changeSelectedGlyph(QString::fromUtf8(item.name), [tool](Glyph &glyph) {
                 glyph.setDots(applyGlyphTool(tool, glyph.dots()));
             });
 }
@@ -152,15 +163,16 @@ void TMainForm::showLcdPreview()
 // C1 stands between Edit and About and stays hidden, like N2.
 void TMainForm::createHiddenAndHelpMenus()
 {
-    C1 = MainMenu->addMenu(QStringLiteral("設定(&C)"));
+    C1 = addTitledMenu(QT_TR_NOOP("設定(&C)"));
     C1->menuAction()->setCheckable(true);
     C1->menuAction()->setChecked(true);
     C1->menuAction()->setVisible(false);
-    BITc1 = C1->addAction(QStringLiteral("BIT位置設定(&c)"));
-    HelpMenu = MainMenu->addMenu(QStringLiteral("About(&H)"));
+    BITc1 = C1->addAction(QString());
+    setSourceText(BITc1, "text", staticMetaObject.className(), QT_TR_NOOP("BIT位置設定(&c)"));
+    HelpMenu = addTitledMenu(QT_TR_NOOP("About(&H)"));
     HelpAboutItem =
-        addCommand(HelpMenu, QStringLiteral("バージョン情報(&A)..."),
-                   QStringLiteral("プログラムの情報を表示します"), &TMainForm::HelpAbout);
+        addCommand(HelpMenu, QT_TR_NOOP("バージョン情報(&A)..."),
+                   QT_TR_NOOP("プログラムの情報を表示します"), &TMainForm::HelpAbout);
 }
 
 void TMainForm::PopUpMenuCreateset()
@@ -171,13 +183,17 @@ void TMainForm::PopUpMenuCreateset()
         const char *caption;
         void (TMainForm::*handler)();
     } items[] = {
-        {"全点灯", &TMainForm::AllShapeTurnOn},    {"全消灯", &TMainForm::AllShapeTurnOff},
-        {"編集", &TMainForm::StringGrid1DblClick}, {"コピー", &TMainForm::AllShapeCopy},
-        {"貼り付け", &TMainForm::AllShapePaset},
+        {QT_TRANSLATE_NOOP("Step", "全点灯"), &TMainForm::AllShapeTurnOn},
+        {QT_TRANSLATE_NOOP("Step", "全消灯"), &TMainForm::AllShapeTurnOff},
+        {QT_TRANSLATE_NOOP("Step", "編集"), &TMainForm::StringGrid1DblClick},
+        {QT_TRANSLATE_NOOP("Step", "コピー"), &TMainForm::AllShapeCopy},
+        {QT_TRANSLATE_NOOP("Step", "貼り付け"), &TMainForm::AllShapePaset},
     };
-    for (const auto &item : items)
-        connect(PopupMenu->addAction(QString::fromUtf8(item.caption)), &QAction::triggered, this,
-                item.handler);
+    for (const auto &item : items) {
+        QAction *action = PopupMenu->addAction(QString());
+        setSourceText(action, "text", StepContext, item.caption);
+        connect(action, &QAction::triggered, this, item.handler);
+    }
     addGlyphToolsToPopup();
 }
 

@@ -4,6 +4,7 @@
 #include "dialogs/errorreport.h"
 #include "dialogs/lcdpreviewwindow.h"
 #include "dialogs/locksave.h"
+#include "dialogs/sourcetexts.h"
 #include "formats/exportfilters.h"
 #include "model/sugfile.h"
 #include "ui/fselect.h"
@@ -12,6 +13,7 @@
 #include "ui/stringgrid.h"
 
 #include <QAbstractItemView>
+#include <QComboBox>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QCursor>
@@ -43,8 +45,8 @@ const QString FontFilter = QStringLiteral("USEGFONT IMEAGE FILES(*.SUG)|*.SUG|AL
 void noteBytesAfterFont(QWidget *parent, const QString &fileName)
 {
     QMessageBox::information(parent, QStringLiteral("Kelvane"),
-                             QStringLiteral("%1: フォントの 1808 バイトの後にもデータがあります。"
-                                            "その部分は読み込んでいません。")
+                             TMainForm::tr("%1: フォントの 1808 バイトの後にもデータがあります。"
+                                           "その部分は読み込んでいません。")
                                  .arg(fileName));
 }
 
@@ -53,15 +55,27 @@ QString hexDigits(int value, int width)
     return QString::number(value, 16).toUpper().rightJustified(width, QLatin1Char('0'));
 }
 
-// A filter string of label|pattern pairs as Qt name filters: the label as shown, with the
-// pattern that really filters in brackets after it.
+// A filter string of label|pattern pairs as Qt name filters: the label as shown, in the
+// language now installed (FileFilterContext), with the pattern that really filters in
+// brackets after it.
 QStringList nameFilters(const QString &filter)
 {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        filters << QCoreApplication::translate(FileFilterContext, parts[i].toUtf8().constData()) +
+                       QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
     return filters;
+}
+
+// The filters again in the language now installed, the chosen one still chosen.
+void translateFilters(QFileDialog &dialog)
+{
+    const qsizetype chosen = dialog.nameFilters().indexOf(dialog.selectedNameFilter());
+    const QStringList filters = nameFilters(dialog.property("sourceFilter").toString());
+    dialog.setNameFilters(filters);
+    if (chosen >= 0 && chosen < filters.size())
+        dialog.selectNameFilter(filters[chosen]);
 }
 
 // On a real window system the file-name completion is a window of its own, which a dialog
@@ -116,6 +130,7 @@ QFileDialog *TMainForm::createFileDialog(QFileDialog *&dialog, int acceptMode,
     dialog->setFileMode(acceptMode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
                                                               : QFileDialog::AnyFile);
     dialog->setFilter(dialog->filter() & ~QDir::CaseSensitive); // *.SUG also lists font.sug
+    dialog->setProperty("sourceFilter", filter);
     dialog->setNameFilters(nameFilters(filter));
     dialog->setOption(QFileDialog::HideNameFilterDetails); // the labels as written, once
     dialog->setDirectory(mDialogFolder);
@@ -134,7 +149,7 @@ QFileDialog *TMainForm::SaveDialog()
         return mSaveDialog;
     createFileDialog(mSaveDialog, QFileDialog::AcceptSave, FontFilter);
     mSaveDialog->setDefaultSuffix(QStringLiteral("SUG"));
-    mSaveDialog->setWindowTitle(QStringLiteral("SAVE IMEAGE DATA"));
+    mSaveDialog->setWindowTitle(QStringLiteral("SAVE IMEAGE DATA")); // the same in every language
     return mSaveDialog;
 }
 
@@ -143,13 +158,14 @@ QFileDialog *TMainForm::SaveDialog1()
     if (mSaveDialog1)
         return mSaveDialog1;
     createFileDialog(mSaveDialog1, QFileDialog::AcceptSave, exportFilterString());
-    mSaveDialog1->setWindowTitle(QStringLiteral("ソース出力"));
+    setSourceText(mSaveDialog1, "windowTitle", staticMetaObject.className(),
+                  QT_TR_NOOP("ソース出力"));
     return mSaveDialog1;
 }
 
 void TMainForm::FormCreate()
 {
-    setWindowTitle(mTitlePrefix + QStringLiteral("[新規ファイル]"));
+    setWindowTitle(mTitlePrefix + tr("[新規ファイル]"));
     PopUpMenuCreateset();
     setGridHeaders();
     connect(StringGrid1, &StringGrid::DrawCell, this, &TMainForm::StringGrid1DrawCell);
@@ -188,12 +204,12 @@ void TMainForm::nameGlyphWidgets()
 {
     for (int code = 0; code < GlyphCount; ++code) {
         const bool shown = (code > 0x20 && code < 0x7F) || code > 0xA0;
-        const QString character = code == 0x20 ? QStringLiteral(" 空白")
+        const QString character = code == 0x20 ? tr(" 空白")
                                   : shown      ? QStringLiteral(" ") + QChar(code)
                                                : QString();
         const int lit = std::popcount(quint64(mFontTable.glyph(code).dots()));
         mGlyphWidgets[code]->setAccessibleName(
-            QStringLiteral("%1%2、点灯 %3 個").arg(codeName(code), character).arg(lit));
+            tr("%1%2、点灯 %3 個").arg(codeName(code), character).arg(lit));
     }
 }
 
@@ -223,6 +239,17 @@ TSEGDOT *TMainForm::createGlyphWidget(int c, int r)
     connect(shape, &TSEGDOT::MouseMove, this, &TMainForm::ShapeMouseMove);
     connect(shape, &TSEGDOT::DblClick, this, &TMainForm::StringGrid1DblClick);
     return shape;
+}
+
+void TMainForm::translateFileDialogs()
+{
+    for (QFileDialog *dialog :
+         {mSaveDialog, mSaveDialog1, mOpenDialog, mImportDialog, mTableSaveDialog})
+        if (dialog)
+            translateFilters(*dialog);
+    if (mImportDialog)
+        if (auto *families = mImportDialog->findChild<QComboBox *>(QStringLiteral("fontFamilyChoice")))
+            families->setItemText(0, tr("(ファイルから選ぶ)"));
 }
 
 void TMainForm::DialoginitalDir()
@@ -337,7 +364,7 @@ void TMainForm::Data_Change(int Vcol, int Vrow)
     if (mLcdPreview)
         mLcdPreview->showEditedGlyph(code, nullptr);
     if (dialog->windowTitle() == QStringLiteral("OK"))
-        recordChange(QStringLiteral("編集"), code,
+        recordChange(QStringLiteral("編集"), code, // a step's name, as StepContext holds it
                      [&](Glyph &glyph) { AllShapePropCopy(glyph, dialog->SEGDOT1->glyph()); });
     selects = nullptr;
 }
@@ -387,8 +414,8 @@ void TMainForm::FileSaveAs()
     const std::optional<WriteNotes> saved =
         saveWaitingForLock(this, mFileName, encodeSug(mFontTable));
     if (saved && saved->unlocked)
-        StatusLine->showMessage(QStringLiteral("ファイルシステムがロックに対応していないため、"
-                                               "ロックせずに保存しました"));
+        StatusLine->showMessage(tr("ファイルシステムがロックに対応していないため、"
+                                   "ロックせずに保存しました"));
 }
 
 // Once, at the first show, when the window's size is final: the fixed position where the
@@ -449,8 +476,8 @@ QPoint TMainForm::shiftOnScreen(const QRect &frame) const
 
 void TMainForm::showWrongFormat()
 {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("エラー"),
-                    QStringLiteral("ファイルフォーマットが異なります"), QMessageBox::Cancel, this);
+    QMessageBox box(QMessageBox::Critical, tr("エラー"), tr("ファイルフォーマットが異なります"),
+                    QMessageBox::Cancel, this);
     box.exec();
 }
 

@@ -61,6 +61,8 @@ public:
     QAction *BITc1;
     QMenu *HelpMenu;
     QAction *HelpAboutItem;
+    // 言語 / Language, after About: one item a language, the one in use checked.
+    QMenu *LanguageMenu;
     // The cell popup menu, opened only by StringGrid1ContextPopup.
     QMenu *PopupMenu;
     // The file dialogs, kept by the window once made. They are made at their first use, as a
@@ -156,8 +158,15 @@ private:
     void createFileMenu();
     void createEditMenu();
     void createHiddenAndHelpMenus();
-    QAction *addCommand(QMenu *menu, const QString &caption, const QString &hint,
+    // caption and hint are source texts, marked with QT_TR_NOOP: a language switch words them
+    // again.
+    QAction *addCommand(QMenu *menu, const char *caption, const char *hint,
                         void (TMainForm::*handler)());
+    QMenu *addTitledMenu(const char *title);
+    void createLanguageMenu();
+    void translateFileDialogs();
+    // Every text of the window in the language now installed.
+    void translateTexts();
     void PopUpMenuCreateset();
     void createGlyphToolItems();
     void addGlyphToolsToPopup();
@@ -177,6 +186,7 @@ private:
     // Makes code's cell the selected and the current cell.
     void selectCode(int code);
     void createUndoItems();
+    void nameUndoSteps();
     void createImportItems();
     // Replaces the font's dots as one step to undo, when any differs.
     void recordFontChange(const QString &text, const FontDots &after);
@@ -189,6 +199,7 @@ private:
     void fitToScreen(const QSize &available);
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;

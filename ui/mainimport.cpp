@@ -4,6 +4,7 @@
 #include "dialogs/errorreport.h"
 #include "dialogs/importdialog.h"
 #include "dialogs/locksave.h"
+#include "dialogs/sourcetexts.h"
 #include "dialogs/tableexportdialog.h"
 #include "fontimport/fontlocator.h"
 #include "fontimport/fontsuffixes.h"
@@ -25,6 +26,8 @@ namespace kelvane {
 
 namespace {
 
+using namespace Qt::Literals::StringLiterals;
+
 const QString ImportFolderKey = QStringLiteral("import/folder");
 
 QString patternsOf(const QStringList &suffixes)
@@ -35,20 +38,29 @@ QString patternsOf(const QStringList &suffixes)
     return patterns.join(u' ');
 }
 
+// A filter label: the source text, which the file dialog shows translated.
+QString label(const char *source)
+{
+    return QString::fromUtf8(source);
+}
+
 // Every kind first, so that the dialog lists all a user may import without a filter change.
 QString importFilterString()
 {
-    const QString kinds =
-        QStringLiteral("フォント|%1|テーブル|%2|")
-            .arg(patternsOf(fontFileSuffixes()), patternsOf(tableFileSuffixes())) +
-        exportFilterString();
+    const QString kinds = QStringList{label(QT_TRANSLATE_NOOP("FileFilter", "フォント")),
+                                      patternsOf(fontFileSuffixes()),
+                                      label(QT_TRANSLATE_NOOP("FileFilter", "テーブル")),
+                                      patternsOf(tableFileSuffixes()), exportFilterString()}
+                              .join(u'|');
     const QStringList parts = kinds.split(u'|');
     QStringList patterns;
     for (qsizetype i = 1; i < parts.size(); i += 2)
         patterns << parts[i].split(u' ', Qt::SkipEmptyParts);
     patterns.removeDuplicates();
-    return QStringLiteral("読み込めるすべてのファイル|") + patterns.join(u' ') + u'|' + kinds +
-           QStringLiteral("|すべてのファイル|*");
+    return QStringList{label(QT_TRANSLATE_NOOP("FileFilter", "読み込めるすべてのファイル")),
+                       patterns.join(u' '), kinds,
+                       label(QT_TRANSLATE_NOOP("FileFilter", "すべてのファイル")), u"*"_s}
+        .join(u'|');
 }
 
 QString tableFilter()
@@ -57,7 +69,9 @@ QString tableFilter()
     for (const TableFormRow &row : tableFormRows())
         for (const char *suffix : row.suffixes)
             suffixes << QString::fromLatin1(suffix);
-    return QStringLiteral("テーブル|%1|すべてのファイル|*").arg(patternsOf(suffixes));
+    return QStringList{label(QT_TRANSLATE_NOOP("FileFilter", "テーブル")), patternsOf(suffixes),
+                       label(QT_TRANSLATE_NOOP("FileFilter", "すべてのファイル")), u"*"_s}
+        .join(u'|');
 }
 
 // Given to a name typed without one.
@@ -74,12 +88,14 @@ void addFamilyChooser(QFileDialog &dialog)
         return;
     auto *families = new QComboBox(&dialog);
     families->setObjectName(QStringLiteral("fontFamilyChoice"));
-    families->addItem(QStringLiteral("(ファイルから選ぶ)"));
+    families->addItem(TMainForm::tr("(ファイルから選ぶ)")); // worded again by translateFileDialogs
     families->addItems(fontFamilies());
-    auto *label = new QLabel(QStringLiteral("フォントファミリ(&Y):"), &dialog);
-    label->setBuddy(families);
+    auto *familyLabel = new QLabel(&dialog);
+    setSourceText(familyLabel, "text", "kelvane::TMainForm",
+                  QT_TRANSLATE_NOOP("kelvane::TMainForm", "フォントファミリ(&Y):"));
+    familyLabel->setBuddy(families);
     const int row = grid->rowCount();
-    grid->addWidget(label, row, 0);
+    grid->addWidget(familyLabel, row, 0);
     grid->addWidget(families, row, 1, 1, grid->columnCount() - 1);
     QObject::connect(families, &QComboBox::activated, &dialog, [&dialog, families](int index) {
         if (index > 0)
@@ -99,10 +115,10 @@ QString importName(const QFileDialog &dialog)
 void TMainForm::createImportItems()
 {
     FileImportItem =
-        addCommand(FileMenu, QStringLiteral("インポート(&I)..."),
-                   QStringLiteral("フォントやテーブルを読み込みます"), &TMainForm::FileImport);
-    FileTableItem = addCommand(FileMenu, QStringLiteral("テーブル出力(&T)..."),
-                               QStringLiteral("フォントを任意の並びのテーブルに書き出します"),
+        addCommand(FileMenu, QT_TR_NOOP("インポート(&I)..."),
+                   QT_TR_NOOP("フォントやテーブルを読み込みます"), &TMainForm::FileImport);
+    FileTableItem = addCommand(FileMenu, QT_TR_NOOP("テーブル出力(&T)..."),
+                               QT_TR_NOOP("フォントを任意の並びのテーブルに書き出します"),
                                &TMainForm::FileTableExport);
 }
 
@@ -113,7 +129,8 @@ QFileDialog *TMainForm::ImportFileDialog()
         return mImportDialog;
     createFileDialog(mImportDialog, QFileDialog::AcceptOpen, importFilterString());
     mImportDialog->setFileMode(QFileDialog::AnyFile);
-    mImportDialog->setWindowTitle(QStringLiteral("インポート"));
+    setSourceText(mImportDialog, "windowTitle", staticMetaObject.className(),
+                  QT_TR_NOOP("インポート"));
     addFamilyChooser(*mImportDialog);
     const QString folder = QSettings().value(ImportFolderKey).toString();
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
@@ -126,7 +143,8 @@ QFileDialog *TMainForm::TableSaveDialog()
     if (mTableSaveDialog)
         return mTableSaveDialog;
     createFileDialog(mTableSaveDialog, QFileDialog::AcceptSave, tableFilter());
-    mTableSaveDialog->setWindowTitle(QStringLiteral("テーブル出力"));
+    setSourceText(mTableSaveDialog, "windowTitle", staticMetaObject.className(),
+                  QT_TR_NOOP("テーブル出力"));
     return mTableSaveDialog;
 }
 
@@ -142,7 +160,8 @@ void TMainForm::importFile(const QString &name)
 {
     ImportDialog dialog(name, fontDots(mFontTable), this);
     if (dialog.exec() == QDialog::Accepted)
-        recordFontChange(QStringLiteral("インポート"), dialog.importedDots());
+        recordFontChange(QString::fromUtf8(QT_TRANSLATE_NOOP("Step", "インポート")),
+                         dialog.importedDots());
 }
 
 void TMainForm::FileTableExport()

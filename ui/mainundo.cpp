@@ -1,9 +1,11 @@
 // Undo and redo of the commands' changes to the font.
 #include "ui/mainform.h"
 
+#include "ui/glyphtoolitems.h"
 #include "ui/glyphundo.h"
 #include "ui/stringgrid.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QUndoStack>
 
@@ -11,40 +13,45 @@ namespace kelvane {
 
 namespace {
 
-QString stepCaption(const char *command, const QString &step, char accessKey)
+// A step is named in the source language, "反転 0x41", and shown in the language now
+// installed, so that a language switch renames the steps already taken too.
+QString shownStep(const QString &step)
 {
-    const QString name = QString::fromUtf8(command);
-    return (step.isEmpty() ? name : name + QStringLiteral(": ") + step) +
-           QStringLiteral("(&%1)").arg(QLatin1Char(accessKey));
+    const qsizetype space = step.lastIndexOf(u' ');
+    const bool coded = space > 0 && step.sliced(space + 1).startsWith(QStringLiteral("0x"));
+    const QString name = coded ? step.left(space) : step;
+    return QCoreApplication::translate(StepContext, name.toUtf8().constData()) +
+           (coded ? step.sliced(space) : QString());
 }
 
 } // namespace
 
 void TMainForm::createUndoItems()
 {
-    EditUndoItem = addCommand(EditMenu, QStringLiteral("元に戻す(&U)"),
-                              QStringLiteral("直前の変更を取り消します"), &TMainForm::EditUndo);
+    EditUndoItem = addCommand(EditMenu, QT_TR_NOOP("元に戻す(&U)"),
+                              QT_TR_NOOP("直前の変更を取り消します"), &TMainForm::EditUndo);
     EditUndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EditRedoItem = addCommand(EditMenu, QStringLiteral("やり直し(&R)"),
-                              QStringLiteral("取り消した変更をやり直します"), &TMainForm::EditRedo);
+    EditRedoItem = addCommand(EditMenu, QT_TR_NOOP("やり直し(&R)"),
+                              QT_TR_NOOP("取り消した変更をやり直します"), &TMainForm::EditRedo);
     EditRedoItem->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     EditUndoItem->setEnabled(false);
     EditRedoItem->setEnabled(false);
     connect(mUndoStack, &QUndoStack::canUndoChanged, EditUndoItem, &QAction::setEnabled);
     connect(mUndoStack, &QUndoStack::canRedoChanged, EditRedoItem, &QAction::setEnabled);
-    // Each item names the step it takes back or makes again: "元に戻す: 反転 0x41". The items
-    // themselves are captured, not the window: the stack is cleared as the window goes.
-    connect(mUndoStack, &QUndoStack::undoTextChanged, EditUndoItem,
-            [item = EditUndoItem](const QString &step) {
-                item->setText(stepCaption("元に戻す", step, 'U'));
-            });
-    connect(mUndoStack, &QUndoStack::redoTextChanged, EditRedoItem,
-            [item = EditRedoItem](const QString &step) {
-                item->setText(stepCaption("やり直し", step, 'R'));
-            });
+    // Each item names the step it takes back or makes again: "元に戻す: 反転 0x41".
+    connect(mUndoStack, &QUndoStack::undoTextChanged, this, &TMainForm::nameUndoSteps);
+    connect(mUndoStack, &QUndoStack::redoTextChanged, this, &TMainForm::nameUndoSteps);
     // Every change to the font's dots is a push, an undo or a redo, but for Open.
     connect(mUndoStack, &QUndoStack::indexChanged, this, &TMainForm::glyphsChanged);
+}
+
+void TMainForm::nameUndoSteps()
+{
+    const QString undo = mUndoStack->undoText();
+    const QString redo = mUndoStack->redoText();
+    EditUndoItem->setText(undo.isEmpty() ? tr("元に戻す(&U)") : tr("元に戻す: %1(&U)").arg(shownStep(undo)));
+    EditRedoItem->setText(redo.isEmpty() ? tr("やり直し(&R)") : tr("やり直し: %1(&R)").arg(shownStep(redo)));
 }
 
 void TMainForm::EditUndo()
