@@ -15,37 +15,6 @@ namespace {
 
 using namespace Qt::Literals::StringLiterals;
 
-// The language of this run: `--lang LANG` or `--lang=LANG` for this run only, else the one
-// chosen in the language menu. The option and its value are taken out of the arguments, so
-// that the font to open stays the first argument.
-struct RunLanguage
-{
-    QString language;
-    QString unknown; // a --lang value the editor does not speak
-};
-
-RunLanguage takeLanguage(QStringList &arguments)
-{
-    RunLanguage run{kelvane::savedEditorLanguage(), {}};
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        QString value;
-        if (arguments[i] == "--lang"_L1 && i + 1 < arguments.size()) {
-            value = arguments.takeAt(i + 1);
-            arguments.removeAt(i);
-        } else if (arguments[i].startsWith("--lang="_L1)) {
-            value = arguments.takeAt(i).sliced(7);
-        } else {
-            continue;
-        }
-        if (kelvane::editorLanguages().contains(value.toLower()))
-            run.language = value.toLower();
-        else
-            run.unknown = value;
-        break;
-    }
-    return run;
-}
-
 void print(std::FILE *stream, const QString &text)
 {
     const QByteArray bytes = text.toLocal8Bit();
@@ -85,10 +54,10 @@ std::optional<int> answerOnTerminal(int argc, char *argv[])
         return std::nullopt;
     QCoreApplication core(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
-    const RunLanguage run = takeLanguage(arguments);
+    const kelvane::RunLanguage run = kelvane::takeLanguageArgument(arguments);
     kelvane::setEditorLanguage(run.language); // "使い方:", as the window's dialogs speak
-    if (!run.unknown.isEmpty()) {
-        print(stderr, QCoreApplication::translate("main", "kelvane: 言語 %1 はありません (%2)\n")
+    if (!run.known) {
+        print(stderr, QCoreApplication::translate("main", "kelvane: 言語「%1」はありません (%2)\n")
                           .arg(run.unknown, kelvane::editorLanguages().join(u", "_s)));
         return 2;
     }
@@ -116,7 +85,7 @@ int main(int argc, char *argv[])
     kelvane::useUtf8CharacterType();
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
-    kelvane::setEditorLanguage(takeLanguage(arguments).language);
+    kelvane::setEditorLanguage(kelvane::takeLanguageArgument(arguments).language);
     kelvane::installFontSubstitutions();
     kelvane::TMainForm MainForm;
     MainForm.show();

@@ -177,11 +177,11 @@ void Tselects::showDotCursor()
 {
     dotCursorFrame->setGeometry(dotCell(mCursor.x(), mCursor.y()).translated(SEGDOT1->pos()));
     dotCursorFrame->setAccessibleName(
-        QStringLiteral("列 %1、行 %2: %3")
+        tr("列 %1、行 %2: %3")
             .arg(mCursor.x() + 1)
             .arg(mCursor.y() + 1)
-            .arg(SEGDOT1->GetDot(quint8(mCursor.x()), quint8(mCursor.y())) ? QStringLiteral("点灯")
-                                                                            : QStringLiteral("消灯")));
+            .arg(SEGDOT1->GetDot(quint8(mCursor.x()), quint8(mCursor.y())) ? tr("点灯")
+                                                                            : tr("消灯")));
     dotCursorFrame->show();
     dotCursorFrame->raise();
     setWindowTitle(QStringLiteral("%1::%2").arg(mCursor.x()).arg(mCursor.y()));

@@ -67,8 +67,8 @@ void TMainForm::openDroppedFiles(const QStringList &paths)
     for (qsizetype i = 1; i < paths.size(); ++i)
         others << QFileInfo(paths[i]).fileName();
     QMessageBox box(QMessageBox::Information, QStringLiteral("Kelvane"),
-                    QStringLiteral("一度に開けるのは 1 つのファイルです。%1 を開き、"
-                                   "次のファイルは開きませんでした:\n%2")
+                    tr("一度に開けるのは 1 つのファイルです。%1 を開き、"
+                       "次のファイルは開きませんでした:\n%2")
                         .arg(QFileInfo(first).fileName(), others.join(QLatin1Char('\n'))),
                     QMessageBox::Ok, this);
     box.exec();

@@ -75,15 +75,15 @@ void TMainForm::Printer_Out()
                                    ? printerState(target.printerName())
                                    : PrinterState();
     if (!state.acceptingJobs)
-        throw ShownError{QStringLiteral("プリンタ「%1」はジョブを受け付けていません。"
-                                        "印刷しませんでした。")
+        throw ShownError{tr("プリンタ「%1」はジョブを受け付けていません。"
+                            "印刷しませんでした。")
                              .arg(target.printerName())};
     printSheet(target);
     if (state.stopped)
         QMessageBox::information(
             this, QStringLiteral("Kelvane"),
-            QStringLiteral("プリンタ「%1」は停止しています。印刷ジョブはその待ち行列で、"
-                           "プリンタが再開されるまで待ちます。")
+            tr("プリンタ「%1」は停止しています。印刷ジョブはその待ち行列で、"
+               "プリンタが再開されるまで待ちます。")
                 .arg(target.printerName()));
 }
 
@@ -92,7 +92,7 @@ void TMainForm::printSheet(QPrinter &target)
     target.setDocName(QStringLiteral("Kelvane"));
     QPainter canvas;
     if (!canvas.begin(&target))
-        throw ShownError{QStringLiteral("プリンタが印刷ジョブを始められませんでした。")};
+        throw ShownError{tr("プリンタが印刷ジョブを始められませんでした。")};
     drawFontSheet(canvas, sheetGrid(), mFontTable, outerWidth(), target.width(), target.height());
     canvas.end();
 }

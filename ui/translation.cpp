@@ -138,4 +138,26 @@ void saveEditorLanguage(const QString &language)
     QSettings().setValue(LanguageKey, language);
 }
 
+RunLanguage takeLanguageArgument(QStringList &arguments)
+{
+    RunLanguage run{savedEditorLanguage(), true, {}};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString value;
+        if (arguments[i] == "--lang"_L1) {
+            value = i + 1 < arguments.size() ? arguments.takeAt(i + 1) : QString();
+            arguments.removeAt(i);
+        } else if (arguments[i].startsWith("--lang="_L1)) {
+            value = arguments.takeAt(i).sliced(7);
+        } else {
+            continue;
+        }
+        if (editorLanguages().contains(value.toLower()))
+            run.language = value.toLower();
+        else
+            run = {run.language, false, value};
+        break;
+    }
+    return run;
+}
+
 } // namespace kelvane

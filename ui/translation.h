@@ -25,4 +25,16 @@ bool setEditorLanguage(const QString &language);
 [[nodiscard]] QString savedEditorLanguage();
 void saveEditorLanguage(const QString &language);
 
+// The language of one run: `--lang LANG` or `--lang=LANG` among the program's arguments (any
+// case), else the saved one. The option and its value are taken out of arguments, so that the
+// font to open stays the first argument. A value the program does not speak, or none, makes
+// known false, with the value in unknown.
+struct RunLanguage
+{
+    QString language;
+    bool known = true;
+    QString unknown;
+};
+[[nodiscard]] RunLanguage takeLanguageArgument(QStringList &arguments);
+
 } // namespace kelvane

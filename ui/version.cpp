@@ -25,7 +25,7 @@ QLabel *addLabel(QWidget *parent, const QString &text, QPoint at)
 TAboutBox::TAboutBox(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(tr("バージョン情報"));
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(12);
     setFont(font);
@@ -43,9 +43,9 @@ TAboutBox::TAboutBox(QWidget *parent)
     nameFont.setPixelSize(15);
     ProductName->setFont(nameFont);
     ProductName->adjustSize();
-    DescriptionLabel = addLabel(Panel1, QStringLiteral("5x7 ドットマトリクス LCD フォントエディタ"),
+    DescriptionLabel = addLabel(Panel1, tr("5x7 ドットマトリクス LCD フォントエディタ"),
                                 QPoint(56, 48));
-    Label1 = addLabel(Panel1, QStringLiteral("MIT ライセンスのフリーソフトウェア"), QPoint(80, 82));
+    Label1 = addLabel(Panel1, tr("MIT ライセンスのフリーソフトウェア"), QPoint(80, 82));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);
     OKButton->setGeometry(115, 143, 75, 25);
