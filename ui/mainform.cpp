@@ -199,17 +199,19 @@ void TMainForm::setGridHeaders()
     StringGrid1->SetColWidths(0, 35);
 }
 
-// What a screen reader says of a cell: "0x41 A、点灯 17 個".
+// What a screen reader says of a cell: "0x41 A、点灯 17 個". The texts are translated once, not
+// for each of the 256 cells: this runs at every start.
 void TMainForm::nameGlyphWidgets()
 {
+    const QString space = tr(" 空白");
+    const QString pattern = tr("%1%2、点灯 %3 個");
     for (int code = 0; code < GlyphCount; ++code) {
         const bool shown = (code > 0x20 && code < 0x7F) || code > 0xA0;
-        const QString character = code == 0x20 ? tr(" 空白")
+        const QString character = code == 0x20 ? space
                                   : shown      ? QStringLiteral(" ") + QChar(code)
                                                : QString();
         const int lit = std::popcount(quint64(mFontTable.glyph(code).dots()));
-        mGlyphWidgets[code]->setAccessibleName(
-            tr("%1%2、点灯 %3 個").arg(codeName(code), character).arg(lit));
+        mGlyphWidgets[code]->setAccessibleName(pattern.arg(codeName(code), character).arg(lit));
     }
 }
 
