@@ -1,3 +1,4 @@
+#include "settingsplace.h"
 #include "textlocale.h"
 #include "render/fonts.h"
 #include "ui/mainform.h"
@@ -80,6 +81,7 @@ int main(int argc, char *argv[])
     // Before anything reads the settings, --lang's default among them.
     QCoreApplication::setOrganizationName(u"kelvane"_s);
     QCoreApplication::setApplicationName(u"kelvane"_s);
+    kelvane::keepSettingsInOwnFolder();
     if (const std::optional<int> answered = answerOnTerminal(argc, argv))
         return *answered;
     kelvane::useUtf8CharacterType();

@@ -14,6 +14,9 @@ source "$(dirname "$0")/editor.sh"
 pause() { sleep "${1:-0.4}"; [[ -z "${ROAD_SHOTS:-}" ]] || import -window root "$ROAD_SHOTS/$((++shot)).png"; }
 shot=0
 
+# A settings folder of this road's own: the file dialogs' history (Qt's QtProject file) must
+# end up in the editor's folder, not beside it.
+export XDG_CONFIG_HOME=$work/config
 start_editor
 wait_for_window '^Kelvane \['
 pause 1
@@ -86,4 +89,9 @@ cc -o "$work/check" "$work/check.c" || fail "the exported C does not compile"
 bytes=$("$work/check")
 # Rows 10000 00000 00000 00100 00000 00000 00001 as one 40-bit string.
 [[ "$bytes" == "80 00 40 00 20 " ]] || fail "the C table packs 0x41 as $bytes"
+# Quit through the menu, so that the file dialogs write what Qt keeps of them.
+menu alt+f x
+wait "$editor" || true
+[[ ! -e "$work/config/QtProject.conf" ]] || fail "Qt's file dialog history was written beside the editor's folder"
+[[ -f "$work/config/kelvane/QtProject.conf" ]] || fail "Qt's file dialog history is not in the editor's folder"
 echo "typical road: ok"
