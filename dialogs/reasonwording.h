@@ -10,10 +10,11 @@ namespace kelvane {
 // The font import's one option no table has, as its label and its messages name it.
 inline const QString StrikeLabel = QStringLiteral("ストライク");
 
-// The editor's Japanese for a library's reason: options by the labels of the editor's boxes
-// (「ヘッダ」), the system's errors in its own words.
+// The editor's words for a library's reason, in the language now installed (the Japanese is
+// the source text, translated in the context "Reason"): options by the labels of the editor's
+// boxes (「ヘッダ」), the system's errors in its own words.
 [[nodiscard]] QString japaneseReason(const Reason &reason);
-// "12 行目", "オフセット 1800"; empty for no place.
+// "12 行目", "オフセット 1800" ("Line 12", "Offset 1800"); empty for no place.
 [[nodiscard]] QString japanesePlace(const Place &place);
 // "12 行目: 理由".
 [[nodiscard]] QString japaneseMessage(const FormatError &error);

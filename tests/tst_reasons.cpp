@@ -1,16 +1,24 @@
 #include "cli/reasonwording.h"
+#include "dialogs/optionwording.h"
 #include "dialogs/reasonwording.h"
 #include "model/fileerror.h"
+#include "tables/tableoptions.h"
+#include "ui/translation.h"
 
+#include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <cerrno>
+#include <functional>
+#include <optional>
 
 using namespace kelvane;
 using namespace Qt::Literals::StringLiterals;
 
 Q_DECLARE_METATYPE(kelvane::Reason)
+Q_DECLARE_METATYPE(std::optional<kelvane::TableOption>)
 
 namespace {
 
@@ -24,15 +32,81 @@ Reason sampleReason(ReasonCode code)
     return reason;
 }
 
+// Kana, kanji and the Japanese punctuation 「」、。 and full-width forms.
+const QRegularExpression
+    JapaneseText(u"[\\x{3000}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"_s);
+
+// The editor's options its wording names, each as the language now in place spells it.
+QList<TableOption> optionsNamed(const QString &text)
+{
+    QList<TableOption> named;
+    for (const TableOptionRow &row : tableOptionRows())
+        if (text.contains(editorOptionWord(row.option)))
+            named << row.option;
+    return named;
+}
+
+// The wording with the options' words taken out: those are translated apart from it.
+QString withoutOptionWords(QString text)
+{
+    for (const TableOptionRow &row : tableOptionRows())
+        text.remove(editorOptionWord(row.option));
+    return text;
+}
+
+// The values and the options the Japanese wording names, in the English one; and English only.
+void checkEditorEnglish(const QString &english, const QString &japanese)
+{
+    QVERIFY2(!english.isEmpty(), qPrintable(japanese));
+    QVERIFY2(!english.contains(QRegularExpression(u"%\\d"_s)), qPrintable(english));
+    QVERIFY2(!english.contains(u"--"_s), qPrintable(english));
+    QVERIFY2(!withoutOptionWords(english).contains(JapaneseText), qPrintable(english));
+    for (const QString &value : SampleArgs) {
+        const QString grouped = QLocale().toString(value.toLongLong()); // "7,001" as a size
+        QVERIFY2(!japanese.contains(value) || english.contains(value), qPrintable(english));
+        QVERIFY2(!japanese.contains(grouped) || english.contains(grouped), qPrintable(english));
+    }
+}
+
+// The editor's wording of a reason in each language: Japanese, English, and Japanese again.
+struct EditorWordings
+{
+    QString japanese;
+    QString english;
+    QString japaneseAgain;
+    QStringList optionsMissing; // named in Japanese, not in English: as English spells them
+};
+
+EditorWordings editorWordings(const std::function<QString()> &wording)
+{
+    EditorWordings wordings;
+    if (!setEditorLanguage(u"ja"_s))
+        return wordings;
+    wordings.japanese = wording();
+    const QList<TableOption> options = optionsNamed(wordings.japanese);
+    if (!setEditorLanguage(u"en"_s))
+        return wordings;
+    wordings.english = wording();
+    for (TableOption option : options)
+        if (!wordings.english.contains(editorOptionWord(option)))
+            wordings.optionsMissing << editorOptionWord(option);
+    if (setEditorLanguage(u"ja"_s))
+        wordings.japaneseAgain = wording();
+    return wordings;
+}
+
 } // namespace
 
 // Every reason a library gives, worded by each front end: the command line in English, the
-// editor in Japanese without an option's command-line name.
+// editor in Japanese and in English, without an option's command-line name.
 class TestReasons : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // Each test below that switches the language leaves the editor in Japanese, its first.
+    void cleanup() { QVERIFY(setEditorLanguage(FirstLanguage)); }
+
     void bothFrontEndsWordEveryCode_data()
     {
         QTest::addColumn<Reason>("reason");
@@ -150,6 +224,123 @@ private slots:
         QFETCH(QString, japanese);
         QCOMPARE(cli::englishReason(reason), english);
         QCOMPARE(japaneseReason(reason), japanese);
+    }
+
+    // The editor in English: every code, with and without an option to fix it.
+    void editorWordsEveryCodeInEnglish_data() { bothFrontEndsWordEveryCode_data(); }
+
+    void editorWordsEveryCodeInEnglish()
+    {
+        QFETCH(Reason, reason);
+        const EditorWordings wordings =
+            editorWordings([&reason] { return japaneseReason(reason); });
+        QVERIFY2(!wordings.japanese.isEmpty(), reasonCodeName(reason.code));
+        QVERIFY2(wordings.japanese.contains(JapaneseText), qPrintable(wordings.japanese));
+        checkEditorEnglish(wordings.english, wordings.japanese);
+        QVERIFY2(wordings.optionsMissing.isEmpty(), qPrintable(wordings.english));
+        QCOMPARE(wordings.japaneseAgain, wordings.japanese);
+    }
+
+    void editorWordsSystemErrorsInEnglish_data()
+    {
+        QTest::addColumn<int>("osError");
+        for (const int osError :
+             {ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENOSPC, EROFS, EEXIST, ELOOP, ENAMETOOLONG,
+              EIO, ENXIO, EFBIG, EDQUOT, EBUSY, EMFILE, ENOMEM, 9999})
+            QTest::addRow("%d", osError) << osError;
+    }
+
+    // Every error number the editor words by itself, and an unknown one by its number.
+    void editorWordsSystemErrorsInEnglish()
+    {
+        QFETCH(int, osError);
+        const FileError error = FileError::fromErrno(u"/x/y"_s, osError);
+        const EditorWordings wordings = editorWordings([&error] { return japaneseMessage(error); });
+        QVERIFY(wordings.english.startsWith(u"/x/y: "_s));
+        checkEditorEnglish(wordings.english.sliced(6), wordings.japanese.sliced(6));
+        QCOMPARE(wordings.japaneseAgain, wordings.japanese);
+        if (osError == 9999)
+            QCOMPARE(wordings.english, u"/x/y: System error (number 9999)"_s);
+    }
+
+    void editorWordsSystemErrorsApart()
+    {
+        QVERIFY(setEditorLanguage(u"en"_s));
+        QSet<QString> wordings;
+        for (const int osError :
+             {ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENOSPC, EROFS, EEXIST, ELOOP, ENAMETOOLONG,
+              EIO, ENXIO, EFBIG, EDQUOT, EBUSY, EMFILE, ENOMEM})
+            wordings.insert(japaneseReason(systemReason(osError)));
+        QCOMPARE(wordings.size(), 17);
+        QCOMPARE(japaneseReason(systemReason(ENOENT)), u"No such file or folder"_s);
+    }
+
+    void editorPlacesInEnglish()
+    {
+        const FormatError error = lineError(12, Reason{ReasonCode::TextAfterLastGlyph});
+        const FileError file(u"f.bin"_s, offsetError(1800, Reason{ReasonCode::FileEmpty}));
+        QVERIFY(setEditorLanguage(u"en"_s));
+        QCOMPARE(japanesePlace(error.place), u"Line 12"_s);
+        QCOMPARE(japaneseMessage(error), u"Line 12: There is text after the glyph of 0xFF"_s);
+        QCOMPARE(japaneseMessage(file), u"f.bin: Offset 1800: The file is empty"_s);
+        QVERIFY(setEditorLanguage(u"ja"_s));
+        QCOMPARE(japaneseMessage(file), u"f.bin: オフセット 1800: ファイルが空です"_s);
+    }
+
+    // The editor's English put together from a reason's values; %1 stands for the option's word.
+    void composedEditorEnglish_data()
+    {
+        QTest::addColumn<Reason>("reason");
+        QTest::addColumn<std::optional<TableOption>>("option");
+        QTest::addColumn<QString>("english");
+        const std::optional<TableOption> none;
+        QTest::newRow("tables, one without a name, and more")
+            << Reason{ReasonCode::SeveralTables,
+                      {u"7"_s, u"a"_s, u"1"_s, QString(), u"3"_s},
+                      u"array"_s}
+            << std::optional(TableOption::Array)
+            << u"The text holds 7 tables: a (line 1), (no name) (line 3), and 5 more. Choose one "
+               "with %1"_s;
+        QTest::newRow("a BDF glyph with its code, crop to fix it")
+            << Reason{ReasonCode::BdfPixelOutsideCell,
+                      {u"comma"_s, u"0x2C"_s, u"1"_s, u"7"_s},
+                      u"crop"_s}
+            << std::optional(TableOption::Crop)
+            << u"Glyph “comma” (0x2C): a lit pixel at column 1, row 7 of the cell lies outside "
+               "the 5 x 7 cell (use %1 to drop it)"_s;
+        QTest::newRow("a BDF glyph without a code")
+            << Reason{ReasonCode::BdfSecondGlyph, {u"A"_s, QString()}} << none
+            << u"Glyph “A”: a glyph for this code came earlier"_s;
+        QTest::newRow("one number of source text")
+            << Reason{ReasonCode::NoRecord, {u"1"_s, u"numbers"_s}} << none
+            << u"The table holds no character of 1 number"_s;
+        QTest::newRow("bytes of a binary table")
+            << Reason{ReasonCode::NoRecord, {u"8"_s, u"bytes"_s}} << none
+            << u"The table holds no character of 8 bytes"_s;
+        QTest::newRow("one byte too many") << Reason{ReasonCode::GzipTrailingBytes, {u"1"_s}}
+                                           << none << u"1 extra byte follows the gzip data"_s;
+        QTest::newRow("a console font's header")
+            << Reason{ReasonCode::ConsoleHeaderSize, {u"3"_s}} << none
+            << u"The console font is damaged: the header is 3 bytes"_s;
+        QTest::newRow("binary digits") << Reason{ReasonCode::ExpectedDigits, {u"8"_s, u"2"_s}}
+                                       << none << u"Expected a binary number of 1 to 8 digits"_s;
+        QTest::newRow("hex digits") << Reason{ReasonCode::ExpectedDigits, {u"2"_s, u"16"_s}} << none
+                                    << u"Expected a hexadecimal number of 1 to 2 digits"_s;
+        Reason aside{ReasonCode::NoRecord, {u"8"_s, u"bytes"_s}};
+        aside.aside = ReasonCode::ReadAsBinaryTable;
+        QTest::newRow("read as a binary table, aside")
+            << aside << none
+            << u"The table holds no character of 8 bytes (Read as a binary table, as it is not "
+               "text)"_s;
+    }
+
+    void composedEditorEnglish()
+    {
+        QFETCH(Reason, reason);
+        QFETCH(std::optional<TableOption>, option);
+        QFETCH(QString, english);
+        QVERIFY(setEditorLanguage(u"en"_s));
+        QCOMPARE(japaneseReason(reason), option ? english.arg(editorOptionWord(*option)) : english);
     }
 };
 

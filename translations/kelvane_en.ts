@@ -72,6 +72,627 @@
     </message>
 </context>
 <context>
+    <name>Reason</name>
+    <message>
+        <source>ファイルまたはフォルダがありません</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>アクセスが許可されていません</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>操作が許可されていません</source>
+        <translation>The operation is not permitted</translation>
+    </message>
+    <message>
+        <source>フォルダです</source>
+        <translation>This is a folder</translation>
+    </message>
+    <message>
+        <source>パスの途中がフォルダではありません</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>ディスクに空きがありません</source>
+        <translation>The disk is full</translation>
+    </message>
+    <message>
+        <source>読み取り専用のファイルシステムです</source>
+        <translation>The file system is read-only</translation>
+    </message>
+    <message>
+        <source>ファイルがすでにあります</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>シンボリックリンクが循環しています</source>
+        <translation>The symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>名前が長すぎます</source>
+        <translation>The name is too long</translation>
+    </message>
+    <message>
+        <source>入出力エラーが起きました</source>
+        <translation>An input/output error occurred</translation>
+    </message>
+    <message>
+        <source>デバイスがありません</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます</source>
+        <translation>The file is too large</translation>
+    </message>
+    <message>
+        <source>ディスクの割り当てを超えました</source>
+        <translation>The disk quota is exceeded</translation>
+    </message>
+    <message>
+        <source>使用中です</source>
+        <translation>The file or device is in use</translation>
+    </message>
+    <message>
+        <source>開いているファイルが多すぎます</source>
+        <translation>Too many files are open</translation>
+    </message>
+    <message>
+        <source>メモリが足りません</source>
+        <translation>Not enough memory</translation>
+    </message>
+    <message>
+        <source>システムのエラーです (番号 %1)</source>
+        <translation>System error (number %1)</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>。%1で選んでください</source>
+        <translation>. Choose one with %1</translation>
+    </message>
+    <message>
+        <source>コンソールフォントが壊れています: </source>
+        <translation>The console font is damaged: </translation>
+    </message>
+    <message>
+        <source>(%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>字形「%1」%2: %3</source>
+        <translation>Glyph “%1”%2: %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 個の数</source>
+        <translation>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 バイト</source>
+        <translation>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>(名前なし)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 行目)</source>
+        <translation>%1 (line %2)</translation>
+    </message>
+    <message>
+        <source>ほか %1 個</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>ファイルが空です</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムがファイルをロックしています</source>
+        <translation>Another program has locked the file</translation>
+    </message>
+    <message>
+        <source>%1 MiB はフォントとして大きすぎます (上限 %2 MiB)</source>
+        <translation>%1 MiB is too large for a font (at most %2 MiB)</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます: %1 バイト (上限 %2 MiB)</source>
+        <translation>The file is too large: %1 bytes (at most %2 MiB)</translation>
+    </message>
+    <message>
+        <source>%1 の字形の前でテキストが終わっています</source>
+        <translation>The text ends before the glyph of %1</translation>
+    </message>
+    <message>
+        <source>%1 の行があるはずです</source>
+        <translation>Expected the line %1</translation>
+    </message>
+    <message>
+        <source>5 つの点があるはずです (「#」が点灯、「.」が消灯)</source>
+        <translation>Expected 5 dots (“#” lit, “.” unlit)</translation>
+    </message>
+    <message>
+        <source>点は「#」(点灯) か「.」(消灯) です</source>
+        <translation>A dot is “#” (lit) or “.” (unlit)</translation>
+    </message>
+    <message>
+        <source>%1 の字形の途中でテキストが終わっています</source>
+        <translation>The text ends inside the glyph of %1</translation>
+    </message>
+    <message>
+        <source>0xFF の字形の後ろにテキストがあります</source>
+        <translation>There is text after the glyph of 0xFF</translation>
+    </message>
+    <message>
+        <source>コードページ 932 の変換がこのシステムにありません</source>
+        <translation>This system has no converter for code page 932</translation>
+    </message>
+    <message>
+        <source>5 つの出力形式 (アセンブラ、C、Pascal、インクルードファイル) のどれでもありません</source>
+        <translation>Not one of the five export formats (assembler, C, Pascal, include file)</translation>
+    </message>
+    <message>
+        <source>アセンブラの表には LSB か MSB で終わる見出しのコメントが要ります</source>
+        <translation>An assembler table needs a header comment ending in LSB or MSB</translation>
+    </message>
+    <message>
+        <source>ここで始まるコメントが閉じていません</source>
+        <translation>The comment that starts here is never closed</translation>
+    </message>
+    <message>
+        <source>「%1」があるはずです</source>
+        <translation>Expected “%1”</translation>
+    </message>
+    <message>
+        <source>「%1」の行がありません</source>
+        <translation>There is no line “%1”</translation>
+    </message>
+    <message>
+        <source>表が「%1」で閉じていません</source>
+        <translation>The table is not closed with “%1”</translation>
+    </message>
+    <message>
+        <source>表に %1 の項目がありません</source>
+        <translation>The table has no entry for %1</translation>
+    </message>
+    <message>
+        <source>項目が 256 を超えています</source>
+        <translation>There are more than 256 entries</translation>
+    </message>
+    <message>
+        <source>%1 の項目が 2 つあります</source>
+        <translation>There are two entries for %1</translation>
+    </message>
+    <message>
+        <source>表の終わりの後ろにテキストがあります</source>
+        <translation>There is text after the end of the table</translation>
+    </message>
+    <message>
+        <source>1..%1 桁の 2 進数があるはずです</source>
+        <translation>Expected a binary number of 1 to %1 digits</translation>
+    </message>
+    <message>
+        <source>1..%1 桁の 16 進数があるはずです</source>
+        <translation>Expected a hexadecimal number of 1 to %1 digits</translation>
+    </message>
+    <message>
+        <source>%1 は %2 より大きい数です</source>
+        <translation>%1 is larger than %2</translation>
+    </message>
+    <message>
+        <source>思わぬ「%1」があります</source>
+        <translation>Unexpected “%1”</translation>
+    </message>
+    <message>
+        <source>BDF フォントではありません: STARTFONT で始まっていません</source>
+        <translation>Not a BDF font: it does not begin with STARTFONT</translation>
+    </message>
+    <message>
+        <source>ENDFONT の前でフォントが終わっています</source>
+        <translation>The font ends before ENDFONT</translation>
+    </message>
+    <message>
+        <source>%1 の %2 番目の値は整数です</source>
+        <translation>Value %2 of %1 must be a whole number</translation>
+    </message>
+    <message>
+        <source>字形の前に FONT_ASCENT も FONTBOUNDINGBOX もありません</source>
+        <translation>Neither FONT_ASCENT nor FONTBOUNDINGBOX comes before the glyphs</translation>
+    </message>
+    <message>
+        <source>BITMAP が BBX より前にあります</source>
+        <translation>BITMAP comes before BBX</translation>
+    </message>
+    <message>
+        <source>このコードの字形は前にもありました</source>
+        <translation>a glyph for this code came earlier</translation>
+    </message>
+    <message>
+        <source>BBX の行数のビットマップの後に ENDCHAR があるはずです</source>
+        <translation>expected ENDCHAR after as many bitmap rows as its BBX gives</translation>
+    </message>
+    <message>
+        <source>BBX の幅か高さが負の数です</source>
+        <translation>BBX has a negative width or height</translation>
+    </message>
+    <message>
+        <source>BITMAP の前に %1 があります</source>
+        <translation>%1 comes before BITMAP</translation>
+    </message>
+    <message>
+        <source>ビットマップの途中でフォントが終わっています</source>
+        <translation>the font ends inside the bitmap</translation>
+    </message>
+    <message>
+        <source>%1 ピクセルのビットマップの行には 16 進 %2 桁が要ります</source>
+        <translation>a bitmap row of %1 pixels needs %2 hex digits</translation>
+    </message>
+    <message>
+        <source>ビットマップの行には 16 進の数字しか書けません</source>
+        <translation>a bitmap row holds only hex digits</translation>
+    </message>
+    <message>
+        <source>セルの列 %1、行 %2 の点灯したピクセルが 5 x 7 のセルの外にあります</source>
+        <translation>a lit pixel at column %1, row %2 of the cell lies outside the 5 x 7 cell</translation>
+    </message>
+    <message>
+        <source> (%1で切り捨てられます)</source>
+        <translation> (use %1 to drop it)</translation>
+    </message>
+    <message>
+        <source>テキストではないので、バイナリの表として読みました</source>
+        <translation>Read as a binary table, as it is not text</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: 行ごとの並びでは 1 文字 %3..%4 バイトです</source>
+        <translation>%1 is %2: laid out by rows, a character takes %3..%4 bytes</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: 列ごとの並びでは 1 文字 %3..%4 バイトです</source>
+        <translation>%1 is %2: laid out by columns, a character takes %3..%4 bytes</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: ビットは 0..7 です</source>
+        <translation>%1 is %2: a bit is 0..7</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: ビット %2 から下には点が %3 つしか入らず、1 行には 5 つ要ります (0 か 4..7 にしてください)</source>
+        <translation>%1 is %2: from bit %2 down a byte holds only %3 dots, and a row needs 5 (use 0 or 4..7)</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: ビット %2 から下には点が %3 つしか入らず、%4 %5 からの 1 列には %6 つ要ります (0、6 か 7 にしてください)</source>
+        <translation>%1 is %2: from bit %2 down a byte holds only %3 dots, and a column from %4 %5 needs %6 (use 0, 6 or 7)</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: 上端の行は 0..%3 です</source>
+        <translation>%1 is %2: the top row is 0..%3</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: %2..%3 行目には 1 文字 %4 バイトが要りますが、%5は %6 です</source>
+        <translation>%1 is %2: rows %2..%3 need %4 bytes per character, but %5 is %6</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: ヘッダは 0 バイト以上です</source>
+        <translation>%1 is %2: a header is 0 bytes or more</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: コードは 0..255 です</source>
+        <translation>%1 is %2: a code is 0..255</translation>
+    </message>
+    <message>
+        <source>%1が %2 です: コード %3 からの表は 1..%4 文字です</source>
+        <translation>%1 is %2: from code %3, a table holds 1..%4 characters</translation>
+    </message>
+    <message>
+        <source>1 文字 %1の 256 文字目の後に %2が残っています: 表の前のヘッダなら%3を、後ろを読まないなら%4を 256 にしてください</source>
+        <translation>%2 left over after the 256th character of %1: if a header comes before the table, set %3; to ignore what follows, set %4 to 256</translation>
+    </message>
+    <message>
+        <source>1 文字 %1の 256 文字の表は %2ですが、この表は %3 文字と %4です: コードの少ない表なら%5と%6を指定し、%7と%8を確かめてください</source>
+        <translation>A table of 256 characters of %1 takes %2, but this one holds %3 characters and %4: for a table of fewer codes, set %5 and %6; check %7 and %8</translation>
+    </message>
+    <message>
+        <source>最初の文字の前に %1があります: そのヘッダには%2を %3 にし、%4も確かめてください</source>
+        <translation>Found %1 before the first character: set %2 to %3 for that header, and check %4 as well</translation>
+    </message>
+    <message>
+        <source>最後の文字 (コード %1) の後に %2が残っています: 読まないなら%3を %4 にし、%5と%6も確かめてください</source>
+        <translation>Found %2 after the last character (code %1): to leave that out, set %3 to %4; check %5 and %6 as well</translation>
+    </message>
+    <message>
+        <source>%1が 1 文字 %2になりません: 最初の文字の前にあるなら%3を %4 に、最後の文字の後ろなら%5を %6 にし、%7も確かめてください</source>
+        <translation>Found %1 that make up no whole character of %2: if before the first character, set %3 to %4; if after the last one, set %5 to %6; check %7 as well</translation>
+    </message>
+    <message>
+        <source>%1が %2 なので、飛ばした %3の後に %4が要りますが、表には %5しかありません</source>
+        <translation>%1 is %2, which needs %4 after the %3 skipped, but the table holds only %5</translation>
+    </message>
+    <message>
+        <source>表には 1 文字 %1の字形が 1 つもありません</source>
+        <translation>The table holds no character of %1</translation>
+    </message>
+    <message>
+        <source>表には %1 文字ありますが、%3 からのコードは %2 個です</source>
+        <translation>The table holds %1 characters, but there are only %2 codes from %3</translation>
+    </message>
+    <message>
+        <source>: %1を指定してください</source>
+        <translation>: set %1</translation>
+    </message>
+    <message>
+        <source>%1 の字形: バイト %2 が 5 x 7 の外の点を点灯させます。%3で読む 7 行を選ぶか、%4で外の点を切り捨ててください</source>
+        <translation>Glyph of %1: byte %2 lights dots outside 5 x 7. Choose the 7 rows to read with %3, or drop the dots outside with %4</translation>
+    </message>
+    <message>
+        <source>%1 の字形: バイト %2 が 5 x 7 の外の点を点灯させます。%3でバイトの最初の点の位置を指定するか、%4で外の点を切り捨ててください</source>
+        <translation>Glyph of %1: byte %2 lights dots outside 5 x 7. Set where a byte&apos;s first dot is with %3, or drop the dots outside with %4</translation>
+    </message>
+    <message>
+        <source>%1 番目の字形には数が %2 個あり、%3の %4 を超えています</source>
+        <translation>Glyph %1 holds %2 numbers, more than %3 allows (%4)</translation>
+    </message>
+    <message>
+        <source>%1は %2 のどれかです (「%3」ではありません)</source>
+        <translation>%1 is one of %2 (not “%3”)</translation>
+    </message>
+    <message>
+        <source>%1には %2 文字、表には %3 文字あります</source>
+        <translation>%1 holds %2 characters, the table %3</translation>
+    </message>
+    <message>
+        <source>字形はキーか%1で置かれ、ヘッダもわかっています: %2は 0 にしてください</source>
+        <translation>The glyphs are placed by their keys or by %1, and the header is known: set %2 to 0</translation>
+    </message>
+    <message>
+        <source>%1 の字形が表の終わりを越えています: %2と%3を確かめてください</source>
+        <translation>The glyph of %1 runs past the end of the table: check %2 and %3</translation>
+    </message>
+    <message>
+        <source>「%1」は文字の一覧ではありません (%2)</source>
+        <translation>“%1” is not a list of characters (%2)</translation>
+    </message>
+    <message>
+        <source>「%1」は数ではありません</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>%1 は 0..255 の外です</source>
+        <translation>%1 is outside 0..255</translation>
+    </message>
+    <message>
+        <source>和 %1 は 0..255 の外です</source>
+        <translation>The sum %1 is outside 0..255</translation>
+    </message>
+    <message>
+        <source>文字列に U+%1 があり、1 バイトに入りません</source>
+        <translation>The string holds U+%1, which does not fit in a byte</translation>
+    </message>
+    <message>
+        <source>キー %1 は文字ではありません: U+%2 は Unicode の外です</source>
+        <translation>The key %1 is not a character: U+%2 is outside Unicode</translation>
+    </message>
+    <message>
+        <source>%1 で終わる範囲にはキーがありません</source>
+        <translation>The range ending in %1 holds no key</translation>
+    </message>
+    <message>
+        <source>「|」でつないだ候補が %1 個を超えています</source>
+        <translation>More than %1 alternatives joined by “|”</translation>
+    </message>
+    <message>
+        <source>リストの入れ子が %1 段を超えています</source>
+        <translation>Lists are nested more than %1 deep</translation>
+    </message>
+    <message>
+        <source>範囲 [%1 ... %2] にはコードがありません</source>
+        <translation>The range [%1 ... %2] holds no code</translation>
+    </message>
+    <message>
+        <source>テキストに表がありません: 数のリスト ({ ... } か [ ... ]) もデータ行 (db、.byte) もありません</source>
+        <translation>The text holds no table: no list of numbers ({ ... } or [ ... ]) and no data line (db, .byte)</translation>
+    </message>
+    <message>
+        <source>テキストに表が %1 個あります: %2</source>
+        <translation>The text holds %1 tables: %2</translation>
+    </message>
+    <message>
+        <source>%2 行目と %3 行目の 2 つの表が「%1」という名前です (%4)</source>
+        <translation>Two tables, on lines %2 and %3, are named “%1” (%4)</translation>
+    </message>
+    <message>
+        <source>「%1」という表はありません (%2)。テキストにある表: %3</source>
+        <translation>No table is named “%1” (%2). The text holds: %3</translation>
+    </message>
+    <message>
+        <source>%1 桁のビット列は、8 桁以下の数 %2 個に分けられません。%3を確かめてください</source>
+        <translation>A bit string of %1 digits does not split into %2 numbers of at most 8 digits. Check %3</translation>
+    </message>
+    <message>
+        <source>ビット列の表に数が混じっています。ビット列の表はビット列だけでできています</source>
+        <translation>A number is mixed in with the bit strings. A table of bit strings holds bit strings only</translation>
+    </message>
+    <message>
+        <source>表が、コードつきの %2 個の数の記録の %1 個目で終わっています。%3を確かめてください</source>
+        <translation>The table ends at number %1 of a record of a code and %2 numbers. Check %3</translation>
+    </message>
+    <message>
+        <source>%1 番目の字形に %2 個の点が並ぶリストがあり、%3の %4 個を超えています</source>
+        <translation>Glyph %1 holds a list of %2 dots, more than %3 allows (%4)</translation>
+    </message>
+    <message>
+        <source>\ の後は xNN (16 進 2 桁) か \ です</source>
+        <translation>After \ comes xNN (two hex digits) or \</translation>
+    </message>
+    <message>
+        <source>文字コード %1 の変換が iconv にありません</source>
+        <translation>iconv has no converter for the character encoding %1</translation>
+    </message>
+    <message>
+        <source>フォントの名前がありません</source>
+        <translation>No font name is given</translation>
+    </message>
+    <message>
+        <source>そのようなファイルも名前のフォントもありません</source>
+        <translation>There is no such file and no font of that name</translation>
+    </message>
+    <message>
+        <source>そのようなファイルはなく、「%1」という名前のフォントもありません</source>
+        <translation>There is no such file and no font named “%1”</translation>
+    </message>
+    <message>
+        <source>fontconfig はこのフォントのファイルを示しません</source>
+        <translation>fontconfig gives no file for this font</translation>
+    </message>
+    <message>
+        <source>FreeType を始められません</source>
+        <translation>FreeType cannot be started</translation>
+    </message>
+    <message>
+        <source>BDF フォントでも、FreeType の読める形式 (PCF、FON/FNT、TrueType、OpenType) でもありません</source>
+        <translation>Not a BDF font, nor in a form FreeType reads (PCF, FON/FNT, TrueType, OpenType)</translation>
+    </message>
+    <message>
+        <source>ファイルに %1 番のフォントはありません</source>
+        <translation>The file holds no font number %1</translation>
+    </message>
+    <message>
+        <source>フォントとして読めません</source>
+        <translation>The file cannot be read as a font</translation>
+    </message>
+    <message>
+        <source>字形の輪郭が %1 px の em をはるかに超えています (フォントの 1 em あたりの単位数が壊れているようです)</source>
+        <translation>A glyph&apos;s outline reaches far beyond the em of %1 px (the font&apos;s units per em seem damaged)</translation>
+    </message>
+    <message>
+        <source>%1 の字形を描けません</source>
+        <translation>Cannot draw the glyph of %1</translation>
+    </message>
+    <message>
+        <source>ストライクを選べません</source>
+        <translation>Cannot select the strike</translation>
+    </message>
+    <message>
+        <source>7 行か 8 行のストライクがありません%1 (フォントのストライク: %2)</source>
+        <translation>No strike has 7 or 8 rows%1 (the font&apos;s strikes: %2)</translation>
+    </message>
+    <message>
+        <source>%1 px のストライクはありません%2 (フォントのストライク: %3)</source>
+        <translation>There is no strike of %1 px%2 (the font&apos;s strikes: %3)</translation>
+    </message>
+    <message>
+        <source>%1 の字形には 5 x 7 の外に点があります</source>
+        <translation>The glyph of %1 has dots outside 5 x 7</translation>
+    </message>
+    <message>
+        <source>。%1で切り捨てられます</source>
+        <translation>. Use %1 to drop them</translation>
+    </message>
+    <message>
+        <source>ストライクと切り捨てをどう選んでもフォントを読み込めません</source>
+        <translation>No choice of strike and cropping imports the font</translation>
+    </message>
+    <message>
+        <source>BDF フォントのストライクは 1 つです。ほかのストライクは選べません</source>
+        <translation>A BDF font has one strike. No other strike can be chosen</translation>
+    </message>
+    <message>
+        <source>gzip のデータとしては大きすぎます</source>
+        <translation>Too large for gzip data</translation>
+    </message>
+    <message>
+        <source>zlib を始められません</source>
+        <translation>zlib cannot be started</translation>
+    </message>
+    <message>
+        <source>gzip のデータが途中で切れています</source>
+        <translation>The gzip data is cut short</translation>
+    </message>
+    <message>
+        <source>gzip のデータが壊れています</source>
+        <translation>The gzip data is damaged</translation>
+    </message>
+    <message>
+        <source>展開すると %1 MiB を超えます。フォントとしては大きすぎます</source>
+        <translation>Unpacked, it takes more than %1 MiB. That is too large for a font</translation>
+    </message>
+    <message numerus="yes">
+        <source>gzip のデータの後ろに余分な %1 バイトがあります</source>
+        <translation>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PSF1 や PSF2 のコンソールフォントではありません</source>
+        <translation>Not a PSF1 or PSF2 console font</translation>
+    </message>
+    <message>
+        <source>ヘッダが途中で切れています</source>
+        <translation>the header is cut short</translation>
+    </message>
+    <message numerus="yes">
+        <source>ヘッダが %1 バイトです</source>
+        <translation>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>字形 1 つが %1 バイトです</source>
+        <translation>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>字形が %1 x %2 ピクセルです</source>
+        <translation>the glyphs are %1 x %2 pixels</translation>
+    </message>
+    <message numerus="yes">
+        <source>字形が %1 個です</source>
+        <translation>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>字形 1 つの %1 バイトでは %2 x %3 ピクセルに足りません</source>
+        <translation>%1 bytes per glyph are too few for %2 x %3 pixels</translation>
+    </message>
+    <message>
+        <source>字形 %2 個のうち %1 個でファイルが終わっています</source>
+        <translation>the file ends after %1 of %2 glyphs</translation>
+    </message>
+    <message>
+        <source>%1 行目</source>
+        <translation>Line %1</translation>
+    </message>
+    <message>
+        <source>オフセット %1</source>
+        <translation>Offset %1</translation>
+    </message>
+</context>
+<context>
     <name>Step</name>
     <message>
         <source>反転</source>
@@ -259,7 +880,7 @@
     </message>
     <message>
         <source>%1: フォントの 1808 バイトの後にもデータがあります。その部分は読み込んでいません。</source>
-        <translation>%1: there is more data after the font's 1808 bytes. That part was not read.</translation>
+        <translation>%1: there is more data after the font&apos;s 1808 bytes. That part was not read.</translation>
     </message>
     <message>
         <source>ソース出力</source>
@@ -392,9 +1013,9 @@
         <translation>The font to open at the start (optional)</translation>
     </message>
     <message>
-        <source>kelvane: 言語 %1 はありません (%2)
+        <source>kelvane: 言語「%1」はありません (%2)
 </source>
-        <translation>kelvane: there is no language %1 (%2)
+        <translation>kelvane: there is no language “%1” (%2)
 </translation>
     </message>
 </context>
