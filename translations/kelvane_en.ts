@@ -172,15 +172,15 @@
     <message numerus="yes">
         <source>%1 個の数</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%1 number</numerusform>
+            <numerusform>%1 numbers</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 バイト</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
         </translation>
     </message>
     <message>
@@ -638,8 +638,8 @@
     <message numerus="yes">
         <source>gzip のデータの後ろに余分な %1 バイトがあります</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>%1 extra byte follows the gzip data</numerusform>
+            <numerusform>%1 extra bytes follow the gzip data</numerusform>
         </translation>
     </message>
     <message>
@@ -653,15 +653,15 @@
     <message numerus="yes">
         <source>ヘッダが %1 バイトです</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>the header is %1 byte</numerusform>
+            <numerusform>the header is %1 bytes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>字形 1 つが %1 バイトです</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>a glyph is %1 byte</numerusform>
+            <numerusform>a glyph is %1 bytes</numerusform>
         </translation>
     </message>
     <message>
@@ -671,8 +671,8 @@
     <message numerus="yes">
         <source>字形が %1 個です</source>
         <translation>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+            <numerusform>there is %1 glyph</numerusform>
+            <numerusform>there are %1 glyphs</numerusform>
         </translation>
     </message>
     <message>
