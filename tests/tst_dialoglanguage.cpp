@@ -20,18 +20,27 @@
 #include "ui/translation.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
+#include <QVBoxLayout>
 
 #include <functional>
 #include <memory>
@@ -358,6 +367,117 @@ private slots:
         verifyContains(visibleTexts(open().get()), english);
     }
 
+    void japaneseFound_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("japanese");
+        QTest::newRow("English") << u"First &bit: 0x41 \\xNN \u201cHeader\u201d \u2026"_s << false;
+        QTest::newRow("Latin letters") << u"\u00e9\u00c5\u00df \u00d7"_s << false;
+        QTest::newRow("hiragana") << u"Import \u3042"_s << true;
+        QTest::newRow("katakana") << u"\u30ad\u30e3\u30f3\u30bb\u30eb"_s << true;
+        QTest::newRow("half-width katakana") << u"\uff71"_s << true;
+        QTest::newRow("kanji") << u"\u6f22"_s << true;
+        QTest::newRow("kanji beyond the basic plane") << u"\U00020B9F"_s << true;
+        QTest::newRow("quote brackets") << u"\u300cHeader\u300d"_s << true;
+        QTest::newRow("ideographic comma") << u"a\u3001b"_s << true;
+        QTest::newRow("ideographic full stop") << u"a\u3002"_s << true;
+        QTest::newRow("full-width colon") << u"a\uff1a"_s << true;
+    }
+
+    void japaneseFound()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, japanese);
+        QCOMPARE(hasJapanese(text), japanese);
+    }
+
+    void accessKeys_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QChar>("key");
+        QTest::newRow("Japanese style") << u"先頭ビット(&B):"_s << QChar(u'B');
+        QTest::newRow("in the word") << u"First &bit:"_s << QChar(u'B');
+        QTest::newRow("digit") << u"Line &1"_s << QChar(u'1');
+        QTest::newRow("literal ampersand first") << u"A && &B"_s << QChar(u'B');
+        QTest::newRow("literal ampersand only") << u"A && B"_s << QChar();
+        QTest::newRow("none") << u"Count:"_s << QChar();
+        QTest::newRow("ampersand at the end") << u"A &"_s << QChar();
+    }
+
+    void accessKeys()
+    {
+        QFETCH(QString, text);
+        QFETCH(QChar, key);
+        QCOMPARE(accessKey(text), key);
+    }
+
+    // Every kind of text a window may hold, each where a user or a screen reader meets it.
+    void visibleTextsReachEveryKind()
+    {
+        QMainWindow window;
+        window.setWindowTitle(u"title"_s);
+        QMenu *menu = window.menuBar()->addMenu(u"&menu"_s);
+        QAction *action = menu->addAction(u"action"_s);
+        action->setToolTip(u"action tip"_s);
+        menu->addMenu(u"submenu"_s)->addAction(u"deep action"_s);
+        auto *tabs = new QTabWidget;
+        window.setCentralWidget(tabs);
+        auto *page = new QWidget;
+        tabs->addTab(page, u"tab"_s);
+        tabs->setTabToolTip(0, u"tab tip"_s);
+        auto *layout = new QVBoxLayout(page);
+        auto *group = new QGroupBox(u"group"_s);
+        layout->addWidget(group);
+        auto *inGroup = new QVBoxLayout(group);
+        inGroup->addWidget(new QLabel(u"label"_s));
+        inGroup->addWidget(new QCheckBox(u"check"_s));
+        auto *button = new QPushButton(u"button"_s);
+        button->setAccessibleName(u"button name"_s);
+        button->setAccessibleDescription(u"button description"_s);
+        inGroup->addWidget(button);
+        auto *combo = new QComboBox;
+        combo->addItems({u"first item"_s, u"second item"_s});
+        layout->addWidget(combo);
+        auto *edit = new QLineEdit;
+        edit->setPlaceholderText(u"placeholder"_s);
+        edit->setToolTip(u"edit tip"_s);
+        layout->addWidget(edit);
+        auto *spin = new QSpinBox;
+        spin->setPrefix(u"prefix"_s);
+        spin->setSuffix(u"suffix"_s);
+        spin->setSpecialValueText(u"special"_s);
+        layout->addWidget(spin);
+        auto *tree = new QTreeWidget;
+        tree->setHeaderLabels({u"header"_s});
+        auto *item = new QTreeWidgetItem(tree, {u"item"_s});
+        new QTreeWidgetItem(item, {u"child item"_s});
+        layout->addWidget(tree);
+        auto *list = new QListWidget;
+        list->addItem(u"list item"_s);
+        layout->addWidget(list);
+        auto *hidden = new QLabel(u"hidden label"_s);
+        hidden->hide();
+        layout->addWidget(hidden);
+        window.statusBar()->setStatusTip(u"status tip"_s);
+        window.statusBar()->setWhatsThis(u"what's this"_s);
+
+        verifyContains(visibleTexts(&window), {u"title"_s,       u"&menu"_s,
+                                               u"action"_s,      u"action tip"_s,
+                                               u"submenu"_s,     u"deep action"_s,
+                                               u"tab"_s,         u"tab tip"_s,
+                                               u"group"_s,       u"label"_s,
+                                               u"check"_s,       u"button"_s,
+                                               u"button name"_s, u"button description"_s,
+                                               u"first item"_s,  u"second item"_s,
+                                               u"placeholder"_s, u"edit tip"_s,
+                                               u"prefix"_s,      u"suffix"_s,
+                                               u"special"_s,     u"header"_s,
+                                               u"item"_s,        u"child item"_s,
+                                               u"list item"_s,   u"hidden label"_s,
+                                               u"status tip"_s,  u"what's this"_s});
+        QVERIFY(!visibleTexts(&window).contains(QString()));
+    }
+
     // Each option by its label in the messages: quoted, without its key and colon.
     void optionWords_data()
     {
@@ -480,6 +600,31 @@ private slots:
                        [](QWidget *box) { qobject_cast<QMessageBox *>(box)->accept(); });
         QVERIFY(!ran);
         QVERIFY(texts.contains(message.arg(path)));
+        if (language == English)
+            verifyNoJapanese(texts);
+    }
+
+    // The question for a preset's name, asked from the table export dialog.
+    void presetNameAsked_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("Japanese") << FirstLanguage
+                                  << QStringList{u"プリセットに保存"_s, u"プリセットの名前:"_s};
+        QTest::newRow("English") << English << QStringList{u"Save as Preset"_s, u"Preset name:"_s};
+    }
+
+    void presetNameAsked()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, expected);
+        switchTo(language);
+        TableExportDialog dialog(shownFont().table());
+        dialog.show();
+        const QStringList texts =
+            modalTexts([&] { dialog.savePresetButton->click(); },
+                       [](QWidget *question) { qobject_cast<QDialog *>(question)->reject(); });
+        verifyContains(texts, expected);
         if (language == English)
             verifyNoJapanese(texts);
     }

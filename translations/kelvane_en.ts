@@ -432,7 +432,7 @@ Its 256 characters are read as they are.</translation>
     </message>
     <message>
         <source>疑わしい </source>
-        <translation>Doubtful </translation>
+        <translation>(doubtful) </translation>
     </message>
     <message>
         <source>一致 %1%: </source>

@@ -97,7 +97,7 @@ private:
             addWidget(menu);
     }
 
-    // A combo box's list is its own items, already taken; a header's model is its view's.
+    // Headers and items; a combo box's popup list and a header view give some texts twice.
     void addModel(const QAbstractItemModel *model)
     {
         if (!model)
