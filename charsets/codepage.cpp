@@ -17,18 +17,22 @@ struct CodePageName
     CodePage codePage;
     const char *option;
     const char *iconvName;
-    const char *label; // the editor's, UTF-8
+    const char *label; // the editor's, a UTF-8 source text of the context "CodePage"
 };
 
 // glibc has no JIS X 0201 converter by that name; the single bytes of its SHIFT_JIS are
 // exactly that set.
 // clang-format off: one code page a line
 constexpr CodePageName Names[] = {
-    {CodePage::Latin1, "latin1", "ISO-8859-1", "ラテン 1 (ISO 8859-1)"},
-    {CodePage::Cp437, "cp437", "CP437", "IBM PC (コードページ 437)"},
-    {CodePage::JisX0201, "jisx0201", "SHIFT_JIS", "JIS X 0201 (半角カナ)"},
-    {CodePage::Cp932Single, "cp932-single", "CP932", "Windows の 1 バイト文字 (コードページ 932)"},
-    {CodePage::Cp1252, "cp1252", "CP1252", "Windows 西欧 (コードページ 1252)"},
+    {CodePage::Latin1, "latin1", "ISO-8859-1",
+     QT_TRANSLATE_NOOP("CodePage", "ラテン 1 (ISO 8859-1)")},
+    {CodePage::Cp437, "cp437", "CP437", QT_TRANSLATE_NOOP("CodePage", "IBM PC (コードページ 437)")},
+    {CodePage::JisX0201, "jisx0201", "SHIFT_JIS",
+     QT_TRANSLATE_NOOP("CodePage", "JIS X 0201 (半角カナ)")},
+    {CodePage::Cp932Single, "cp932-single", "CP932",
+     QT_TRANSLATE_NOOP("CodePage", "Windows の 1 バイト文字 (コードページ 932)")},
+    {CodePage::Cp1252, "cp1252", "CP1252",
+     QT_TRANSLATE_NOOP("CodePage", "Windows 西欧 (コードページ 1252)")},
 };
 // clang-format on
 

@@ -21,7 +21,8 @@ enum class CodePage
 // "latin1", "cp437", "jisx0201", "cp932-single", "cp1252", as options name them.
 [[nodiscard]] QStringList codePageNames();
 [[nodiscard]] std::optional<CodePage> codePageNamed(const QString &name);
-// The editor's entry for a name: "ラテン 1 (ISO 8859-1)".
+// The editor's entry for a name, the source text it translates in the context "CodePage":
+// "ラテン 1 (ISO 8859-1)".
 [[nodiscard]] QString codePageLabel(const QString &name);
 
 // The Unicode character of every code, or none where the code page has no single-byte

@@ -18,9 +18,9 @@ bool reportErrors(QWidget *parent, const std::function<void()> &command)
     } catch (const ShownError &error) {
         message = error.message;
     } catch (const FileError &error) {
-        message = japaneseMessage(error);
+        message = editorMessage(error);
     } catch (const ReasonError &error) {
-        message = japaneseReason(error.reason());
+        message = editorReason(error.reason());
     } catch (const std::exception &error) {
         message = QString::fromLocal8Bit(error.what());
     }

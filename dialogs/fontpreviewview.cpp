@@ -85,9 +85,9 @@ int FontPreviewView::codeAt(QPoint point) const
 
 QString FontPreviewView::codeDescription(int code) const
 {
-    const QString state = mKept[code] ? QStringLiteral("ソースにないため、いまの字形のまま")
-                          : mChanged[code] ? QStringLiteral("変わる")
-                                           : QStringLiteral("変わらない");
+    const QString state = mKept[code] ? tr("ソースにないため、いまの字形のまま")
+                          : mChanged[code] ? tr("変わる")
+                                           : tr("変わらない");
     return QStringLiteral("%1: %2").arg(codeName(code), state);
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/importcounts.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace kelvane {
@@ -16,7 +18,8 @@ QString codeList(const QList<int> &codes)
     for (const int code : codes.mid(0, Shown))
         names << codeName(code);
     if (codes.size() > Shown)
-        names << QStringLiteral("ほか %1 個").arg(codes.size() - Shown);
+        names << QCoreApplication::translate("kelvane::ImportDialog", "ほか %1 個")
+                     .arg(codes.size() - Shown);
     return names.join(u' ');
 }
 

@@ -88,7 +88,7 @@ bool importsAsFont(const QString &path)
 ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget *parent)
     : QDialog(parent), mCurrent(current), mImported(current)
 {
-    setWindowTitle(QStringLiteral("インポート: %1").arg(QFileInfo(path).fileName()));
+    setWindowTitle(tr("インポート: %1").arg(QFileInfo(path).fileName()));
     setSizeGripEnabled(true);
     requireRegularFile(path);
     if (importsAsFont(path)) {
@@ -112,12 +112,11 @@ ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget
 // A file of the five source formats holds the whole font in a layout of its own: nothing to set.
 void ImportDialog::showSource(const FontDots &dots)
 {
-    auto *note = new QLabel(
-        QStringLiteral("ソース出力の形式のファイルです。\n256 文字をそのまま読みます。"), this);
+    auto *note =
+        new QLabel(tr("ソース出力の形式のファイルです。\n256 文字をそのまま読みます。"), this);
     note->setAlignment(Qt::AlignTop);
     layOut(note);
-    showReading(FontReading{dots, {}},
-                QStringLiteral("点灯しないコード: %1 個").arg(unlitCodes(dots)));
+    showReading(FontReading{dots, {}}, tr("点灯しないコード: %1 個").arg(unlitCodes(dots)));
 }
 
 void ImportDialog::layOut(QWidget *options)
@@ -130,7 +129,7 @@ void ImportDialog::layOut(QWidget *options)
     lossLine->setFixedHeight(lossLine->fontMetrics().lineSpacing() * MessageLines);
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *top = new QHBoxLayout;
@@ -192,7 +191,7 @@ void ImportDialog::showReading(const FontReading &reading, const QString &loss,
     const CodeMarks changed = changedCodes(mCurrent, mImported);
     previewView->showFont(mImported, changed, reading.dots ? kept : CodeMarks());
     lossLine->setText(
-        reading.dots || !loss.isEmpty() ? loss : japaneseMessage(reading.error));
+        reading.dots || !loss.isEmpty() ? loss : editorMessage(reading.error));
     lossLine->setToolTip(lossLine->text()); // whole, should it be longer than the line's room
     buttons->button(QDialogButtonBox::Ok)->setEnabled(reading.dots.has_value());
     ++mRedraws;

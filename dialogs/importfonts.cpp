@@ -2,6 +2,7 @@
 #include "dialogs/importdialog.h"
 
 #include "dialogs/importcounts.h"
+#include "dialogs/optionwording.h"
 #include "dialogs/reasonwording.h"
 #include "dialogs/tablelayoutbox.h"
 #include "fontimport/importchoice.h"
@@ -10,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QSpinBox>
 
@@ -19,7 +21,15 @@ namespace kelvane {
 
 namespace {
 
-const QString AutoText = QStringLiteral("自動");
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("kelvane::ImportDialog", source);
+}
+
+QString autoText()
+{
+    return translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", "自動"));
+}
 
 QSpinBox *spinBox(QWidget *parent, int minimum, int maximum)
 {
@@ -38,10 +48,12 @@ public:
     void setFittedSize(int size)
     {
         mFitted = size;
-        setSpecialValueText(size > 0 ? QStringLiteral("%1 (%2 px、はみ出す字形は小さく)")
-                                           .arg(AutoText)
-                                           .arg(size)
-                                     : AutoText);
+        setSpecialValueText(
+            size > 0 ? translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog",
+                                                    "%1 (%2 px、はみ出す字形は小さく)"))
+                           .arg(autoText())
+                           .arg(size)
+                     : autoText());
     }
 
     void stepBy(int steps) override
@@ -81,12 +93,14 @@ QWidget *ImportDialog::createFontOptions()
     form->setContentsMargins(0, 0, 0, 0);
     charsetChoice = new QComboBox(options);
     for (const QString &name : codePageNames())
-        charsetChoice->addItem(codePageLabel(name), name);
-    form->addRow(optionLabel(TableOption::Charset), charsetChoice);
+        charsetChoice->addItem(
+            QCoreApplication::translate("CodePage", codePageLabel(name).toUtf8().constData()),
+            name);
+    form->addRow(editorOptionLabel(TableOption::Charset), charsetChoice);
     if (mFontKind.ownCodes) {
         charsetChoice->setEnabled(false);
-        charsetChoice->setToolTip(QStringLiteral(
-            "このフォントは文字ごとに自分のコードを持つので、文字セットは使いません"));
+        charsetChoice->setToolTip(
+            tr("このフォントは文字ごとに自分のコードを持つので、文字セットは使いません"));
     }
     connect(charsetChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
     if (mFontKind.bitmap)
@@ -102,19 +116,20 @@ void ImportDialog::addStrikeOptions(QFormLayout *form)
     QWidget *options = form->parentWidget();
     if (!mFontKind.bdf) {
         strikeChoice = new QComboBox(options);
-        strikeChoice->addItem(AutoText, 0);
+        strikeChoice->addItem(autoText(), 0);
         for (const int height : mFontKind.strikeHeights)
             strikeChoice->addItem(QStringLiteral("%1 px").arg(height), height);
-        form->addRow(StrikeLabel + QStringLiteral("(&K):"), strikeChoice);
+        // StrikeLabel with its access key.
+        form->addRow(tr("ストライク(&K):"), strikeChoice);
         connect(strikeChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
     }
     // Any row of the tallest strike can be the cell's top: a console font is 16 rows high.
     const int tallest = mFontKind.strikeHeights.isEmpty() ? 0 : mFontKind.strikeHeights.last();
     topRow = spinBox(options, 0, std::max(tableOptionRow(TableOption::TopRow).maximum, tallest - 1));
-    form->addRow(optionLabel(TableOption::TopRow), topRow);
+    form->addRow(editorOptionLabel(TableOption::TopRow), topRow);
     connect(topRow, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     // The table's label, with a key of its own beside the charset's.
-    cropBox = new QCheckBox(plainWord(TableOption::Crop) + QStringLiteral("(&P)"), options);
+    cropBox = new QCheckBox(tr("%1(&P)").arg(plainWord(TableOption::Crop)), options);
     form->addRow(cropBox);
     connect(cropBox, &QCheckBox::toggled, this, &ImportDialog::updateFont);
 }
@@ -128,13 +143,12 @@ void ImportDialog::addOutlineOptions(QFormLayout *form)
     shiftX = spinBox(options, -Glyph::Columns, Glyph::Columns);
     shiftY = spinBox(options, -Glyph::Rows, Glyph::Rows);
     hintingChoice = new QComboBox(options);
-    hintingChoice->addItems({AutoText, QStringLiteral("フォント自身"),
-                             QStringLiteral("オートヒンタ"), QStringLiteral("なし")});
-    form->addRow(QStringLiteral("サイズ(&Z):"), pixelSize);
-    form->addRow(QStringLiteral("ベースライン(&B):"), baseline);
-    form->addRow(QStringLiteral("横のずらし(&X):"), shiftX);
-    form->addRow(QStringLiteral("縦のずらし(&Y):"), shiftY);
-    form->addRow(QStringLiteral("ヒンティング(&H):"), hintingChoice);
+    hintingChoice->addItems({autoText(), tr("フォント自身"), tr("オートヒンタ"), tr("なし")});
+    form->addRow(tr("サイズ(&Z):"), pixelSize);
+    form->addRow(tr("ベースライン(&B):"), baseline);
+    form->addRow(tr("横のずらし(&X):"), shiftX);
+    form->addRow(tr("縦のずらし(&Y):"), shiftY);
+    form->addRow(tr("ヒンティング(&H):"), hintingChoice);
     for (QSpinBox *box : {pixelSize, baseline, shiftX, shiftY})
         connect(box, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     connect(hintingChoice, &QComboBox::currentIndexChanged, this, &ImportDialog::updateFont);
@@ -198,7 +212,7 @@ void ImportDialog::updateFont()
     try {
         showFont(importFontBytes(mFont.bytes, mFont.path, fontOptions(), mFont.faceIndex));
     } catch (const ReasonError &error) { // the font's, or a code page the C library lacks
-        showReading(FontReading{std::nullopt, {}}, japaneseReason(error.reason()));
+        showReading(FontReading{std::nullopt, {}}, editorReason(error.reason()));
     }
 }
 
@@ -210,17 +224,15 @@ void ImportDialog::showFont(const FontImportResult &result)
     for (const QList<int> &codes : {result.noCharacter, result.missingInFont})
         for (const int code : codes)
             kept[code] = true;
-    QString cut = QString::number(result.cutDots);
-    if (!result.cutCodes.isEmpty())
-        cut += QStringLiteral(" 個 (%1)").arg(codeList(result.cutCodes));
-    else
-        cut += QStringLiteral(" 個");
+    const QString dots = QString::number(result.cutDots);
+    const QString cut = result.cutCodes.isEmpty()
+                            ? tr("%1 個").arg(dots)
+                            : tr("%1 個 (%2)").arg(dots, codeList(result.cutCodes));
     showReading(FontReading{importedOver(result, mCurrent), {}},
-                QStringLiteral("切り捨てる点: %1、文字のないコード: %2 個、フォントにない文字: "
-                               "%3 個 (いまの字形のまま)")
-                    .arg(cut)
-                    .arg(result.noCharacter.size())
-                    .arg(result.missingInFont.size()),
+                tr("切り捨てる点: %1、文字のないコード: %2 個、フォントにない文字: "
+                   "%3 個 (いまの字形のまま)")
+                    .arg(cut, QString::number(result.noCharacter.size()),
+                         QString::number(result.missingInFont.size())),
                 kept);
 }
 

@@ -2,6 +2,7 @@
 #include "dialogs/importdialog.h"
 
 #include "dialogs/importcounts.h"
+#include "dialogs/optionwording.h"
 #include "dialogs/tablelayoutbox.h"
 #include "sourcetext/sourcetree.h"
 #include "tables/recordplacement.h"
@@ -13,6 +14,7 @@
 #include "tables/tablewriter.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -29,6 +31,11 @@ namespace kelvane {
 namespace {
 
 constexpr int CandidateMargin = 8;
+
+QString translated(const char *source)
+{
+    return QCoreApplication::translate("kelvane::ImportDialog", source);
+}
 
 // The options identify's line names, two a line after the score (below identify's cut-off,
 // marked as doubtful), so that the list shows a
@@ -57,9 +64,13 @@ QString candidateText(const TableCandidate &candidate)
     }
     QStringList lines;
     for (qsizetype i = 0; i < words.size(); i += 2)
-        lines << words.mid(i, 2).join(QStringLiteral("、"));
-    const QString doubt = isDoubtful(candidate) ? QStringLiteral("疑わしい ") : QString();
-    return doubt + QStringLiteral("一致 %1%: ").arg(qRound(candidate.score * 100)) +
+        lines << words.mid(i, 2).join(editorListSeparator());
+    const QString doubt = isDoubtful(candidate)
+                              ? translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", "疑わしい "))
+                              : QString();
+    return doubt +
+           translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", "一致 %1%: "))
+               .arg(qRound(candidate.score * 100)) +
            lines.join(u'\n');
 }
 
@@ -91,14 +102,18 @@ QList<NamedTable> fileTables(const QByteArray &bytes)
 QString tableEntry(const QString &name, const TableNumbersReading &numbers,
                    const QList<TableCandidate> &candidates)
 {
-    const QString shown = name.isEmpty() ? QStringLiteral("(ファイル全体)") : shownText(name);
+    const QString shown =
+        name.isEmpty() ? translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", "(ファイル全体)"))
+                       : shownText(name);
     if (!numbers.numbers)
-        return shown + QStringLiteral(" (読めません)");
+        return shown + translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", " (読めません)"));
     const qsizetype values = numbers.numbers->table.values.size();
     if (candidates.isEmpty())
-        return shown + QStringLiteral(" (%1 バイト、候補なし)").arg(values);
-    return shown +
-           QStringLiteral(" (%1 文字)").arg(decodedSpan(values, candidates.first().layout).count);
+        return shown +
+               translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", " (%1 バイト、候補なし)"))
+                   .arg(values);
+    return shown + translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", " (%1 文字)"))
+                       .arg(decodedSpan(values, candidates.first().layout).count);
 }
 
 using CodeRecords = std::array<std::optional<QByteArray>, GlyphCount>;
@@ -153,9 +168,9 @@ QWidget *ImportDialog::createTableOptions()
     for (const FoundTable &table : mTables)
         tableChoice->addItem(tableEntry(table.name, table.numbers, table.candidates));
     tableChoice->setEnabled(mTables.size() > 1);
-    tableRow->addRow(optionLabel(TableOption::Array), tableChoice);
+    tableRow->addRow(editorOptionLabel(TableOption::Array), tableChoice);
     column->addLayout(tableRow);
-    auto *candidatesLabel = new QLabel(QStringLiteral("候補(&K):"), options);
+    auto *candidatesLabel = new QLabel(tr("候補(&K):"), options);
     candidateList = new QListWidget(options);
     candidateList->setMinimumHeight(candidateList->fontMetrics().lineSpacing() * 9 + 8);
     candidatesLabel->setBuddy(candidateList);
@@ -241,9 +256,8 @@ void ImportDialog::listCandidates()
     if (!mCandidates.isEmpty())
         return;
     const QString why =
-        mNumbers.numbers
-            ? QStringLiteral("候補なし: どの並びで読んでも、数字と英字が 5 x 7 の字形に似ません")
-            : QStringLiteral("候補なし: テーブルとして読める数の並びがありません");
+        mNumbers.numbers ? tr("候補なし: どの並びで読んでも、数字と英字が 5 x 7 の字形に似ません")
+                         : tr("候補なし: テーブルとして読める数の並びがありません");
     auto *item = new QListWidgetItem(why, candidateList);
     item->setFlags(Qt::NoItemFlags);
 }
@@ -266,10 +280,11 @@ void ImportDialog::updateTable()
         for (int code = 0; code < GlyphCount; ++code)
             kept[code] = !records[code];
         const DotLoss lost = lostDots(records, layout, *reading.dots);
-        loss = QStringLiteral("切り捨てる点: %1 個").arg(lost.dots);
-        if (lost.dots > 0)
-            loss += QStringLiteral(" (%1)").arg(codeList(lost.codes));
-        loss += QStringLiteral("、点灯しないコード: %1 個").arg(unlitCodes(*reading.dots));
+        const QString dots = QString::number(lost.dots);
+        const QString cut = lost.dots > 0 ? tr("%1 個 (%2)").arg(dots, codeList(lost.codes))
+                                          : tr("%1 個").arg(dots);
+        loss = tr("切り捨てる点: %1、点灯しないコード: %2 個")
+                   .arg(cut, QString::number(unlitCodes(*reading.dots)));
     }
     showReading(reading, loss, kept);
 }

@@ -7,6 +7,8 @@
 #include "render/lcdimage.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -49,10 +51,10 @@ LineCodes typedLine(const QString &text)
 {
     const std::optional<QByteArray> typed = singleByteCodes(text);
     if (!typed)
-        return {{}, u"半角の文字だけが使えます (ほかのコードは \\xNN で)"_s};
+        return {{}, LcdPreviewWindow::tr("半角の文字だけが使えます (ほかのコードは \\xNN で)")};
     const DecodedLine line = decodeEscapes(*typed);
     if (line.error)
-        return {{}, japaneseReason(*line.error)};
+        return {{}, editorReason(*line.error)};
     return {line.codes, {}};
 }
 
@@ -61,7 +63,6 @@ LineCodes typedLine(const QString &text)
 LcdPreviewWindow::LcdPreviewWindow(const FontTable &font, QWidget *parent)
     : QWidget(parent, Qt::Window), mFont(font), mSettings(std::make_unique<QSettings>())
 {
-    setWindowTitle(u"LCD プレビュー"_s);
     pictureLabel = new QLabel(this);
     pictureLabel->setAlignment(Qt::AlignCenter);
     // A large scale on a wide display outgrows the screen; it scrolls instead.
@@ -77,6 +78,7 @@ LcdPreviewWindow::LcdPreviewWindow(const FontTable &font, QWidget *parent)
     layout->addWidget(createOptions());
     layout->addWidget(picture, 1);
     layout->addWidget(messageLine);
+    wordTexts();
     restoreSettings();
     showLineCount();
     for (QLineEdit *edit : lineEdits)
@@ -102,9 +104,11 @@ QWidget *LcdPreviewWindow::createLines()
     for (int row = 0; row < maxRows(); ++row) {
         auto *edit = new QLineEdit(box);
         edit->setFont(backslashTextFont(edit->font()));
-        edit->setPlaceholderText(u"半角の文字、\\xNN で任意のコード"_s);
-        form->addRow(row < 9 ? u"%1 行目(&%1)"_s.arg(row + 1) : u"%1 行目"_s.arg(row + 1), edit);
+        auto *label = new QLabel(box);
+        label->setBuddy(edit);
+        form->addRow(label, edit);
         lineEdits << edit;
+        mLineLabels << label;
     }
     return box;
 }
@@ -116,18 +120,19 @@ QWidget *LcdPreviewWindow::createOptions()
     row->setContentsMargins(0, 0, 0, 0);
     sizeChoice = new QComboBox(box);
     for (const LcdSize &size : commonLcdSizes())
-        sizeChoice->addItem(u"%1 桁 x %2 行"_s.arg(size.columns).arg(size.rows), lcdSizeName(size));
+        sizeChoice->addItem(QString(), lcdSizeName(size));
     styleChoice = new QComboBox(box);
     for (const LcdStyleChoice &style : lcdStyleChoices())
-        styleChoice->addItem(style.label, style.name);
+        styleChoice->addItem(QString(), style.name);
     scaleBox = new QSpinBox(box);
     scaleBox->setRange(MinLcdScale, MaxLcdScale);
-    scaleBox->setSuffix(u" px/ドット"_s);
-    saveButton = new QPushButton(u"PNG で保存(&S)..."_s, box);
-    for (const auto &[label, control] : {std::pair<QString, QWidget *>{u"表示器(&D)"_s, sizeChoice},
-                                         {u"色(&C)"_s, styleChoice},
-                                         {u"拡大(&Z)"_s, scaleBox}}) {
-        auto *name = new QLabel(label, box);
+    saveButton = new QPushButton(box);
+    mSizeLabel = new QLabel(box);
+    mStyleLabel = new QLabel(box);
+    mScaleLabel = new QLabel(box);
+    for (const auto &[name, control] : {std::pair<QLabel *, QWidget *>{mSizeLabel, sizeChoice},
+                                        {mStyleLabel, styleChoice},
+                                        {mScaleLabel, scaleBox}}) {
         name->setBuddy(control);
         row->addWidget(name);
         row->addWidget(control);
@@ -135,6 +140,41 @@ QWidget *LcdPreviewWindow::createOptions()
     row->addStretch(1);
     row->addWidget(saveButton);
     return box;
+}
+
+// Every text in the language now; what the user typed and chose stays. The message line is
+// worded again by the redraw.
+void LcdPreviewWindow::wordTexts()
+{
+    setWindowTitle(tr("LCD プレビュー"));
+    for (qsizetype row = 0; row < lineEdits.size(); ++row) {
+        const QString line = QString::number(row + 1);
+        mLineLabels[row]->setText(row < 9 ? tr("%1 行目(&%1)").arg(line) : tr("%1 行目").arg(line));
+        lineEdits[row]->setPlaceholderText(tr("半角の文字、\\xNN で任意のコード"));
+    }
+    const QList<LcdSize> &sizes = commonLcdSizes();
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        sizeChoice->setItemText(
+            int(i), tr("%1 桁 x %2 行")
+                        .arg(QString::number(sizes[i].columns), QString::number(sizes[i].rows)));
+    const QList<LcdStyleChoice> &styles = lcdStyleChoices();
+    for (qsizetype i = 0; i < styles.size(); ++i)
+        styleChoice->setItemText(int(i), QCoreApplication::translate("LcdStyle", styles[i].label));
+    scaleBox->setSuffix(tr(" px/ドット"));
+    saveButton->setText(tr("PNG で保存(&S)..."));
+    mSizeLabel->setText(tr("表示器(&D)"));
+    mStyleLabel->setText(tr("色(&C)"));
+    mScaleLabel->setText(tr("拡大(&Z)"));
+    if (mSaveDialog)
+        wordSaveDialog();
+    redraw();
+}
+
+void LcdPreviewWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        wordTexts();
 }
 
 // A value the settings hold that is no longer offered falls back to the default.
@@ -200,7 +240,7 @@ QList<QByteArray> LcdPreviewWindow::screen(QString *problem) const
         const LineCodes line = typedLine(lineEdits[row]->text());
         if (!line.problem.isEmpty()) {
             if (problem)
-                *problem = u"%1 行目: %2"_s.arg(row + 1).arg(line.problem);
+                *problem = tr("%1 行目: %2").arg(QString::number(row + 1), line.problem);
             return {};
         }
         lines << line.codes;
@@ -250,7 +290,7 @@ void LcdPreviewWindow::savePng(const QString &path)
 {
     const QByteArray bytes = lcdPng(mImage);
     if (bytes.isEmpty())
-        throw ShownError{path + u": PNG を作れませんでした"_s};
+        throw ShownError{tr("%1: PNG を作れませんでした").arg(path)};
     (void)saveWaitingForLock(this, path, bytes); // cancelled: the file stays, nothing to say
 }
 
@@ -258,12 +298,18 @@ QFileDialog *LcdPreviewWindow::saveDialog()
 {
     if (mSaveDialog)
         return mSaveDialog;
-    mSaveDialog = new QFileDialog(this, u"PNG で保存"_s);
+    mSaveDialog = new QFileDialog(this);
     mSaveDialog->setOption(QFileDialog::DontUseNativeDialog);
     mSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
-    mSaveDialog->setNameFilters({u"PNG 画像 (*.png)"_s});
     mSaveDialog->setDefaultSuffix(u"png"_s);
+    wordSaveDialog();
     return mSaveDialog;
+}
+
+void LcdPreviewWindow::wordSaveDialog()
+{
+    mSaveDialog->setWindowTitle(tr("PNG で保存"));
+    mSaveDialog->setNameFilters({tr("PNG 画像 (*.png)")});
 }
 
 void LcdPreviewWindow::saveClicked()

@@ -19,7 +19,8 @@ class QSpinBox;
 namespace kelvane {
 
 // "LCD プレビュー": the typed lines on a character display, drawn with the editor's font as
-// kelvane-cli preview draws them. Its text, size, colours and scale are kept between runs.
+// kelvane-cli preview draws them. Its text, size, colours and scale are kept between runs. It
+// stays open beside the main window, so a switch of language words its texts again.
 class LcdPreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -60,12 +61,15 @@ public slots:
     void redraw();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     QWidget *createOptions();
     QWidget *createLines();
+    void wordTexts();
+    void wordSaveDialog();
     void restoreSettings();
     void optionsChanged();
     void storeSettings();
@@ -78,6 +82,10 @@ private:
     Glyph *mEdited = nullptr;
     std::unique_ptr<QSettings> mSettings;
     QFileDialog *mSaveDialog = nullptr;
+    QList<QLabel *> mLineLabels;
+    QLabel *mSizeLabel = nullptr;
+    QLabel *mStyleLabel = nullptr;
+    QLabel *mScaleLabel = nullptr;
     QImage mImage;
     bool mStale = true;
 };

@@ -38,10 +38,10 @@ private:
     {
         const int limit = int(milliseconds(LockPatienceLimit).count());
         auto dialog = std::make_unique<QProgressDialog>(
-            QStringLiteral("%1 はほかのプログラムがロックしています。"
-                           "ロックが外れるのを待っています...")
+            QCoreApplication::translate("LockSave", "%1 はほかのプログラムがロックしています。"
+                                                    "ロックが外れるのを待っています...")
                 .arg(mPath),
-            QStringLiteral("キャンセル"), 0, limit, mParent);
+            QCoreApplication::translate("LockSave", "キャンセル"), 0, limit, mParent);
         dialog->setWindowTitle(QStringLiteral("Kelvane"));
         dialog->setWindowModality(Qt::ApplicationModal);
         dialog->setAutoClose(false);

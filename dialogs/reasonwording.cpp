@@ -88,7 +88,7 @@ QString ReasonWords::fixWord(const Reason &reason)
     if (reason.fix.isEmpty())
         return {};
     if (reason.fix == "strike"_L1)
-        return tr("「%1」").arg(StrikeLabel);
+        return tr("「%1」").arg(tr(StrikeLabel));
     for (const TableOptionRow &row : tableOptionRows())
         if (reason.fix == QLatin1StringView(row.name))
             return editorOptionWord(row.option);
@@ -465,7 +465,7 @@ QString ReasonWords::codeWording(const Reason &reason)
 
 } // namespace
 
-QString japaneseReason(const Reason &reason)
+QString editorReason(const Reason &reason)
 {
     QString text = ReasonWords::codeWording(reason);
     if (reason.aside)
@@ -473,7 +473,7 @@ QString japaneseReason(const Reason &reason)
     return text;
 }
 
-QString japanesePlace(const Place &place)
+QString editorPlace(const Place &place)
 {
     switch (place.kind) {
     case Place::Nowhere:
@@ -486,16 +486,16 @@ QString japanesePlace(const Place &place)
     return {};
 }
 
-QString japaneseMessage(const FormatError &error)
+QString editorMessage(const FormatError &error)
 {
-    const QString where = japanesePlace(error.place);
-    return where.isEmpty() ? japaneseReason(error.reason)
-                           : where + u": "_s + japaneseReason(error.reason);
+    const QString where = editorPlace(error.place);
+    return where.isEmpty() ? editorReason(error.reason)
+                           : where + u": "_s + editorReason(error.reason);
 }
 
-QString japaneseMessage(const FileError &error)
+QString editorMessage(const FileError &error)
 {
-    return error.path() + u": "_s + japaneseMessage(FormatError{error.place(), error.reason()});
+    return error.path() + u": "_s + editorMessage(FormatError{error.place(), error.reason()});
 }
 
 } // namespace kelvane

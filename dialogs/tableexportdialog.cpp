@@ -1,11 +1,13 @@
 #include "dialogs/tableexportdialog.h"
 
+#include "dialogs/optionwording.h"
 #include "dialogs/reasonwording.h"
 #include "dialogs/screenfit.h"
 #include "dialogs/tablelayoutbox.h"
 #include "tables/tableoptions.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -71,10 +73,16 @@ TableLayout layoutFromMap(const QVariantMap &map)
 
 QString presetLabel(const TablePreset &preset)
 {
-    const QString comma = QStringLiteral("、");
-    return QString::fromUtf8(preset.label) + QStringLiteral(": ") + arrangementWord(preset.layout) +
-           comma + optionValueWord(TableOption::FirstBit, QString::number(preset.firstBit)) +
-           comma + optionValueWord(TableOption::Bytes, QString::number(preset.bytesPerGlyph));
+    const QString comma = editorListSeparator();
+    return QCoreApplication::translate("TablePreset", preset.label) + QStringLiteral(": ") +
+           arrangementWord(preset.layout) + comma +
+           optionValueWord(TableOption::FirstBit, QString::number(preset.firstBit)) + comma +
+           optionValueWord(TableOption::Bytes, QString::number(preset.bytesPerGlyph));
+}
+
+QString formLabel(const TableFormRow &row)
+{
+    return QCoreApplication::translate("TableForm", row.label);
 }
 
 // A damaged settings file may hold names of megabytes, whose layout alone takes seconds: the
@@ -119,7 +127,7 @@ QString tablePreviewText(const QByteArray &bytes, TableForm form, int lines)
 TableExportDialog::TableExportDialog(const FontTable &font, QWidget *parent)
     : QDialog(parent), mFont(font)
 {
-    setWindowTitle(QStringLiteral("テーブル出力"));
+    setWindowTitle(tr("テーブル出力"));
     createControls();
     createPresetControls();
     layOut();
@@ -134,8 +142,8 @@ TableExportDialog::TableExportDialog(const FontTable &font, QWidget *parent)
 void TableExportDialog::createPresetControls()
 {
     presetChoice = new QComboBox(this);
-    savePresetButton = new QPushButton(QStringLiteral("プリセットに保存(&E)..."), this);
-    deletePresetButton = new QPushButton(QStringLiteral("プリセットを削除(&D)"), this);
+    savePresetButton = new QPushButton(tr("プリセットに保存(&E)..."), this);
+    deletePresetButton = new QPushButton(tr("プリセットを削除(&D)"), this);
     savePresetButton->setAutoDefault(false);
     deletePresetButton->setAutoDefault(false);
     listPresets();
@@ -149,7 +157,7 @@ void TableExportDialog::listPresets()
 {
     const QSignalBlocker quiet(presetChoice);
     presetChoice->clear();
-    presetChoice->addItem(QStringLiteral("(なし)"));
+    presetChoice->addItem(tr("(なし)"));
     for (const TablePreset &preset : tablePresets())
         presetChoice->addItem(presetLabel(preset), BuiltInPrefix + QLatin1StringView(preset.name));
     QSettings settings;
@@ -184,10 +192,9 @@ void TableExportDialog::askPresetName()
     const QString key = presetChoice->currentData().toString();
     bool ok = false;
     const QString name =
-        QInputDialog::getText(this, QStringLiteral("プリセットに保存"),
-                              QStringLiteral("プリセットの名前:"), QLineEdit::Normal,
-                              key.startsWith(UserPrefix) ? key.mid(UserPrefix.size()) : QString(),
-                              &ok)
+        QInputDialog::getText(
+            this, tr("プリセットに保存"), tr("プリセットの名前:"), QLineEdit::Normal,
+            key.startsWith(UserPrefix) ? key.mid(UserPrefix.size()) : QString(), &ok)
             .trimmed();
     if (ok && !name.isEmpty())
         savePreset(name);
@@ -247,7 +254,7 @@ void TableExportDialog::createControls()
     layoutBox->setCropShown(false);
     formChoice = new QComboBox(this);
     for (const TableFormRow &row : tableFormRows())
-        formChoice->addItem(QString::fromUtf8(row.label), int(row.form));
+        formChoice->addItem(formLabel(row), int(row.form));
     formChoice->setCurrentIndex(formChoice->findData(int(TableForm::C)));
     nameEdit = new QLineEdit(QStringLiteral("font"), this);
     preview = new QPlainTextEdit(this);
@@ -259,9 +266,9 @@ void TableExportDialog::createControls()
     problemLine = new QLabel(this);
     problemLine->setWordWrap(true);
     buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
-    saveButton = buttons->addButton(QStringLiteral("保存(&S)..."), QDialogButtonBox::AcceptRole);
+    saveButton = buttons->addButton(tr("保存(&S)..."), QDialogButtonBox::AcceptRole);
     saveButton->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -270,7 +277,7 @@ void TableExportDialog::layOut()
 {
     auto *options = new QVBoxLayout;
     auto *presetForm = new QFormLayout;
-    presetForm->addRow(optionLabel(TableOption::Preset), presetChoice);
+    presetForm->addRow(editorOptionLabel(TableOption::Preset), presetChoice);
     auto *presetButtons = new QHBoxLayout;
     presetButtons->addWidget(savePresetButton);
     presetButtons->addWidget(deletePresetButton);
@@ -278,13 +285,13 @@ void TableExportDialog::layOut()
     options->addLayout(presetForm);
     options->addWidget(layoutBox);
     auto *form = new QFormLayout;
-    form->addRow(optionLabel(TableOption::Form), formChoice);
-    form->addRow(optionLabel(TableOption::Name), nameEdit);
+    form->addRow(editorOptionLabel(TableOption::Form), formChoice);
+    form->addRow(editorOptionLabel(TableOption::Name), nameEdit);
     options->addLayout(form);
     options->addStretch();
     auto *top = new QHBoxLayout;
     top->addLayout(options);
-    auto *previewLabel = new QLabel(QStringLiteral("プレビュー(&V):"), this);
+    auto *previewLabel = new QLabel(tr("プレビュー(&V):"), this);
     previewLabel->setBuddy(preview);
     auto *previewColumn = new QVBoxLayout;
     previewColumn->addWidget(previewLabel);
@@ -307,12 +314,12 @@ TableForm TableExportDialog::tableForm() const
 QString TableExportDialog::problem() const
 {
     if (tableForm() != TableForm::Binary && !isIdentifier(nameEdit->text()))
-        return QStringLiteral("配列名は英字か '_' で始まり、英数字と '_' だけからなる名前です");
+        return tr("配列名は英字か '_' で始まり、英数字と '_' だけからなる名前です");
     if (isReservedWord(tableForm(), nameEdit->text()))
-        return QStringLiteral("「%1」は%2の予約語なので配列名にできません")
-            .arg(nameEdit->text(), tableFormRow(tableForm()).label);
+        return tr("「%1」は%2の予約語なので配列名にできません")
+            .arg(nameEdit->text(), formLabel(tableFormRow(tableForm())));
     if (const std::optional<Reason> refused = layoutProblem(layoutBox->tableLayout()))
-        return japaneseReason(*refused);
+        return editorReason(*refused);
     return {};
 }
 
@@ -324,11 +331,10 @@ void TableExportDialog::update()
                  : QByteArray();
     preview->setPlainText(tablePreviewText(mBytes, tableForm(), PreviewLines));
     const int lines = tablePreviewLineCount(mBytes, tableForm());
-    previewNote->setText(lines > PreviewLines
-                             ? QStringLiteral("先頭の %1 行だけを表示しています (全体は %2 行)")
-                                   .arg(PreviewLines)
-                                   .arg(lines)
-                             : QString());
+    previewNote->setText(
+        lines > PreviewLines
+            ? tr("先頭の %1 行だけを表示しています (全体は %2 行)").arg(PreviewLines).arg(lines)
+            : QString());
     problemLine->setText(why);
     saveButton->setEnabled(why.isEmpty());
 }

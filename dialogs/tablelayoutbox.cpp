@@ -12,8 +12,7 @@ namespace kelvane {
 
 QString plainWord(TableOption option)
 {
-    const QString word = editorOptionWord(option);
-    return word.mid(1, word.size() - 2);
+    return editorOptionName(option);
 }
 
 QString optionValueWord(TableOption option, const QString &value)
@@ -23,7 +22,7 @@ QString optionValueWord(TableOption option, const QString &value)
 
 QString arrangementWord(RawLayout layout)
 {
-    return QString::fromUtf8(layoutChoice(layout).label).section(u' ', 0, 0);
+    return editorLayoutLabel(layout);
 }
 
 TableLayoutBox::TableLayoutBox(QWidget *parent) : QWidget(parent)
@@ -44,7 +43,7 @@ OptionControl TableLayoutBox::createControl(const TableOptionRow &row)
     OptionControl control;
     if (row.kind == OptionKind::Choice) {
         control.choice = new QComboBox(this);
-        control.choice->addItems(choiceLabels(row));
+        control.choice->addItems(editorChoiceLabels(row));
     }
     if (row.kind == OptionKind::Number || row.kind == OptionKind::OptionalNumber) {
         control.number = new QSpinBox(this);
@@ -55,9 +54,9 @@ OptionControl TableLayoutBox::createControl(const TableOptionRow &row)
         }
     }
     if (row.kind == OptionKind::Flag)
-        control.check = new QCheckBox(optionLabel(row.option), this);
+        control.check = new QCheckBox(editorOptionLabel(row.option), this);
     if (row.kind == OptionKind::OptionalNumber) {
-        control.check = new QCheckBox(QString::fromUtf8(row.givenLabel), this);
+        control.check = new QCheckBox(editorGivenLabel(row), this);
         connect(control.check, &QCheckBox::toggled, control.number, &QWidget::setEnabled);
     }
     return control;
@@ -71,9 +70,9 @@ void TableLayoutBox::addRow(const TableOptionRow &row, const OptionControl &cont
         auto *pair = new QHBoxLayout;
         pair->addWidget(control.check);
         pair->addWidget(control.number, 1);
-        mForm->addRow(optionLabel(row.option), pair);
+        mForm->addRow(editorOptionLabel(row.option), pair);
     } else {
-        mForm->addRow(optionLabel(row.option),
+        mForm->addRow(editorOptionLabel(row.option),
                       control.choice ? static_cast<QWidget *>(control.choice) : control.number);
     }
 }

@@ -17,7 +17,7 @@ namespace kelvane {
 [[nodiscard]] QString plainWord(TableOption option);
 // "先頭ビット 0": an option and its value, as a list entry names them.
 [[nodiscard]] QString optionValueWord(TableOption option, const QString &value);
-// "列ごと": the arrangement as the layout box names it, without the command line's word.
+// "列ごと": the arrangement as the layout box names it.
 [[nodiscard]] QString arrangementWord(RawLayout layout);
 
 // An option's control: a combo box for a choice, a spin box for a number, a check box for a

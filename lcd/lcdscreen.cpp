@@ -66,9 +66,9 @@ const QList<LcdSize> &commonLcdSizes()
 const QList<LcdStyleChoice> &lcdStyleChoices()
 {
     static const QList<LcdStyleChoice> styles = {
-        {u"green"_s, u"黄緑 (暗い文字)"_s},
-        {u"blue"_s, u"青 (明るい文字)"_s},
-        {u"mono"_s, u"白黒"_s},
+        {u"green"_s, QT_TRANSLATE_NOOP("LcdStyle", "黄緑 (暗い文字)")},
+        {u"blue"_s, QT_TRANSLATE_NOOP("LcdStyle", "青 (明るい文字)")},
+        {u"mono"_s, QT_TRANSLATE_NOOP("LcdStyle", "白黒")},
     };
     return styles;
 }

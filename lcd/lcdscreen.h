@@ -30,7 +30,7 @@ struct LcdSize
 struct LcdStyleChoice
 {
     QString name;
-    QString label;
+    const char *label; // a UTF-8 source text of the context "LcdStyle"
 };
 [[nodiscard]] const QList<LcdStyleChoice> &lcdStyleChoices();
 [[nodiscard]] QStringList lcdStyleNames();

@@ -70,14 +70,16 @@ QList<TableFormRow> makeFormRows()
     const TextSyntax gnuAs{"/* ", " */", "\t.byte\t", "", "\t.section .rodata\n\t.globl %1\n%1:\n",
                            "", true, words(GccMacros)};
     return {
-        {TableForm::Binary, "bin", "バイナリ", "binary", {"bin", "rom"}, "the bytes themselves"},
-        {TableForm::C, "c", "C", "C", {"c", "h"}, "const unsigned char NAME[N] = { 0x.., ... };", c},
-        {TableForm::Asm, "asm", "アセンブラ", "assembler", {"asm", "inc"},
-         "NAME: then db 0x..,0x.. lines", asmText},
-        {TableForm::Python, "python", "Python", "Python", {"py"}, "NAME = bytes([ 0x.., ... ])",
-         python},
-        {TableForm::GnuAsm, "gas", "GNU as アセンブラ", "GNU as", {"s", "S"},
-         ".globl NAME, NAME: then .byte 0x..,0x.. lines", gnuAs},
+        {TableForm::Binary, "bin", QT_TRANSLATE_NOOP("TableForm", "バイナリ"), "binary",
+         {"bin", "rom"}, "the bytes themselves"},
+        {TableForm::C, "c", QT_TRANSLATE_NOOP("TableForm", "C"), "C", {"c", "h"},
+         "const unsigned char NAME[N] = { 0x.., ... };", c},
+        {TableForm::Asm, "asm", QT_TRANSLATE_NOOP("TableForm", "アセンブラ"), "assembler",
+         {"asm", "inc"}, "NAME: then db 0x..,0x.. lines", asmText},
+        {TableForm::Python, "python", QT_TRANSLATE_NOOP("TableForm", "Python"), "Python", {"py"},
+         "NAME = bytes([ 0x.., ... ])", python},
+        {TableForm::GnuAsm, "gas", QT_TRANSLATE_NOOP("TableForm", "GNU as アセンブラ"), "GNU as",
+         {"s", "S"}, ".globl NAME, NAME: then .byte 0x..,0x.. lines", gnuAs},
     };
 }
 

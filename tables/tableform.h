@@ -49,7 +49,7 @@ struct TableFormRow
 {
     TableForm form;
     const char *name;
-    const char *label;
+    const char *label; // a source text of the context "TableForm"
     const char *title; // the language in a sentence: "GNU as"
     QList<const char *> suffixes;
     const char *syntax;

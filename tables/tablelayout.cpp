@@ -76,10 +76,14 @@ Problem rangeProblem(const TableLayout &layout)
 const QList<TablePreset> &tablePresets()
 {
     static const QList<TablePreset> presets = {
-        {"lcd", RawLayout::Rows, 4, 8, "文字 LCD コントローラの CGRAM"},
-        {"lcd-bit0", RawLayout::Rows, 0, 8, "文字 LCD (左端が bit 0)"},
-        {"lcd-bit7", RawLayout::Rows, 7, 8, "文字 LCD (左端が bit 7)"},
-        {"glcd", RawLayout::Columns, 0, 5, "グラフィック表示器のドライバの 5 列フォント"},
+        {"lcd", RawLayout::Rows, 4, 8,
+         QT_TRANSLATE_NOOP("TablePreset", "文字 LCD コントローラの CGRAM")},
+        {"lcd-bit0", RawLayout::Rows, 0, 8,
+         QT_TRANSLATE_NOOP("TablePreset", "文字 LCD (左端が bit 0)")},
+        {"lcd-bit7", RawLayout::Rows, 7, 8,
+         QT_TRANSLATE_NOOP("TablePreset", "文字 LCD (左端が bit 7)")},
+        {"glcd", RawLayout::Columns, 0, 5,
+         QT_TRANSLATE_NOOP("TablePreset", "グラフィック表示器のドライバの 5 列フォント")},
     };
     return presets;
 }

@@ -47,7 +47,7 @@ struct TableLayout
 };
 
 // A named layout: the command line's name, the layout, and what it is for in the editor's
-// words (UTF-8).
+// words (a UTF-8 source text of the context "TablePreset").
 struct TablePreset
 {
     const char *name;

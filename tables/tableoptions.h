@@ -40,11 +40,11 @@ enum class TableOption
     Name
 };
 
-// Whose words a message speaks: the command line's options or the editor's labels.
+// Whose words a message speaks. The editor names an option by its translated label, in
+// dialogs/optionwording.h: the libraries never translate.
 enum class Wording
 {
-    CommandLine,
-    Editor
+    CommandLine
 };
 
 // What control an option is: a number, a number that may be left out, a flag, one of the
@@ -79,9 +79,10 @@ struct OptionShown
     const char *comment = "";
 };
 
-// One option, described once. Numbers hold within minimum..maximum; the editor's label is
-// UTF-8 with its access key ("ヘッダ(&H):"). settingsKey names the field in the editor's
-// saved settings and presets.
+// One option, described once. Numbers hold within minimum..maximum; the editor's labels are
+// UTF-8 Japanese source texts with their access key ("ヘッダ(&H):"), marked for translation in
+// the context "TableOption". settingsKey names the field in the editor's saved settings and
+// presets.
 struct TableOptionRow
 {
     TableOption option;
@@ -103,7 +104,7 @@ struct TableOptionRow
 [[nodiscard]] const TableOptionRow &tableOptionRow(TableOption option);
 // The rows with a TableLayout field, in the order identify's line names them.
 [[nodiscard]] QList<const TableOptionRow *> layoutFieldRows();
-// A choice's words: "rows|columns" -> rows, columns; and its entries in the editor.
+// A choice's words: "rows|columns" -> rows, columns; and its entries in the editor, untranslated.
 [[nodiscard]] QStringList choiceWords(const TableOptionRow &row);
 [[nodiscard]] QStringList choiceLabels(const TableOptionRow &row);
 
@@ -112,12 +113,13 @@ struct TableOptionRow
 // Whether identify's line and the editor's candidate text name the option for this layout.
 [[nodiscard]] bool optionShown(const TableOptionRow &row, const TableLayout &layout);
 
-// The label as a form row shows it: "ヘッダ(&H):".
+// The label as a form row shows it, untranslated: "ヘッダ(&H):".
 [[nodiscard]] QString optionLabel(TableOption option);
-// The option in a sentence: "--skip", or 「ヘッダ」.
+// The option in a sentence: "--skip".
 [[nodiscard]] QString optionWord(TableOption option, Wording wording);
 
-// The two layouts, each with its word on the command line and its entry in the editor.
+// The two layouts, each with its word on the command line and its entry in the editor (a
+// source text of the context "TableOption").
 struct LayoutChoice
 {
     RawLayout layout;

@@ -994,7 +994,7 @@ private slots:
             if (!withFix)
                 reason.fix.clear();
             QCOMPARE(cli::englishReason(reason), english);
-            QCOMPARE(japaneseReason(reason), japanese);
+            QCOMPARE(editorReason(reason), japanese);
         }
     }
 

@@ -123,7 +123,7 @@ private slots:
     {
         QFETCH(Reason, reason);
         const QString english = cli::englishReason(reason);
-        const QString japanese = japaneseReason(reason);
+        const QString japanese = editorReason(reason);
         QVERIFY2(!english.isEmpty() && !japanese.isEmpty(), reasonCodeName(reason.code));
         for (const QString &text : {english, japanese})
             QVERIFY2(!text.contains(QRegularExpression(u"%\\d"_s)), qPrintable(text));
@@ -156,7 +156,7 @@ private slots:
         QFETCH(int, osError);
         QFETCH(QString, japanese);
         const FileError error = FileError::fromErrno(u"/x/y"_s, osError);
-        QCOMPARE(japaneseMessage(error), u"/x/y: "_s + japanese);
+        QCOMPARE(editorMessage(error), u"/x/y: "_s + japanese);
         QCOMPARE(cli::englishMessage(error), u"/x/y: "_s + QString::fromLocal8Bit(strerror(osError)));
     }
 
@@ -164,10 +164,10 @@ private slots:
     {
         const FormatError error = lineError(12, Reason{ReasonCode::TextAfterLastGlyph});
         QCOMPARE(cli::englishMessage(error), u"line 12: text after the glyph of 0xFF"_s);
-        QCOMPARE(japaneseMessage(error), u"12 行目: 0xFF の字形の後ろにテキストがあります"_s);
+        QCOMPARE(editorMessage(error), u"12 行目: 0xFF の字形の後ろにテキストがあります"_s);
         const FileError file(u"f.bin"_s, offsetError(1800, Reason{ReasonCode::FileEmpty}));
         QCOMPARE(cli::englishMessage(file), u"f.bin: offset 1800: the file is empty"_s);
-        QCOMPARE(japaneseMessage(file), u"f.bin: オフセット 1800: ファイルが空です"_s);
+        QCOMPARE(editorMessage(file), u"f.bin: オフセット 1800: ファイルが空です"_s);
     }
 
     // Reasons whose wording is put together from their values: a list of tables, a BDF glyph
@@ -223,7 +223,7 @@ private slots:
         QFETCH(QString, english);
         QFETCH(QString, japanese);
         QCOMPARE(cli::englishReason(reason), english);
-        QCOMPARE(japaneseReason(reason), japanese);
+        QCOMPARE(editorReason(reason), japanese);
     }
 
     // The editor in English: every code, with and without an option to fix it.
@@ -233,7 +233,7 @@ private slots:
     {
         QFETCH(Reason, reason);
         const EditorWordings wordings =
-            editorWordings([&reason] { return japaneseReason(reason); });
+            editorWordings([&reason] { return editorReason(reason); });
         QVERIFY2(!wordings.japanese.isEmpty(), reasonCodeName(reason.code));
         QVERIFY2(wordings.japanese.contains(JapaneseText), qPrintable(wordings.japanese));
         checkEditorEnglish(wordings.english, wordings.japanese);
@@ -255,7 +255,7 @@ private slots:
     {
         QFETCH(int, osError);
         const FileError error = FileError::fromErrno(u"/x/y"_s, osError);
-        const EditorWordings wordings = editorWordings([&error] { return japaneseMessage(error); });
+        const EditorWordings wordings = editorWordings([&error] { return editorMessage(error); });
         QVERIFY(wordings.english.startsWith(u"/x/y: "_s));
         checkEditorEnglish(wordings.english.sliced(6), wordings.japanese.sliced(6));
         QCOMPARE(wordings.japaneseAgain, wordings.japanese);
@@ -270,9 +270,9 @@ private slots:
         for (const int osError :
              {ENOENT, EACCES, EPERM, EISDIR, ENOTDIR, ENOSPC, EROFS, EEXIST, ELOOP, ENAMETOOLONG,
               EIO, ENXIO, EFBIG, EDQUOT, EBUSY, EMFILE, ENOMEM})
-            wordings.insert(japaneseReason(systemReason(osError)));
+            wordings.insert(editorReason(systemReason(osError)));
         QCOMPARE(wordings.size(), 17);
-        QCOMPARE(japaneseReason(systemReason(ENOENT)), u"No such file or folder"_s);
+        QCOMPARE(editorReason(systemReason(ENOENT)), u"No such file or folder"_s);
     }
 
     void editorPlacesInEnglish()
@@ -280,11 +280,11 @@ private slots:
         const FormatError error = lineError(12, Reason{ReasonCode::TextAfterLastGlyph});
         const FileError file(u"f.bin"_s, offsetError(1800, Reason{ReasonCode::FileEmpty}));
         QVERIFY(setEditorLanguage(u"en"_s));
-        QCOMPARE(japanesePlace(error.place), u"Line 12"_s);
-        QCOMPARE(japaneseMessage(error), u"Line 12: There is text after the glyph of 0xFF"_s);
-        QCOMPARE(japaneseMessage(file), u"f.bin: Offset 1800: The file is empty"_s);
+        QCOMPARE(editorPlace(error.place), u"Line 12"_s);
+        QCOMPARE(editorMessage(error), u"Line 12: There is text after the glyph of 0xFF"_s);
+        QCOMPARE(editorMessage(file), u"f.bin: Offset 1800: The file is empty"_s);
         QVERIFY(setEditorLanguage(u"ja"_s));
-        QCOMPARE(japaneseMessage(file), u"f.bin: オフセット 1800: ファイルが空です"_s);
+        QCOMPARE(editorMessage(file), u"f.bin: オフセット 1800: ファイルが空です"_s);
     }
 
     // The editor's English put together from a reason's values; %1 stands for the option's word.
@@ -340,7 +340,7 @@ private slots:
         QFETCH(std::optional<TableOption>, option);
         QFETCH(QString, english);
         QVERIFY(setEditorLanguage(u"en"_s));
-        QCOMPARE(japaneseReason(reason), option ? english.arg(editorOptionWord(*option)) : english);
+        QCOMPARE(editorReason(reason), option ? english.arg(editorOptionWord(*option)) : english);
     }
 };
 

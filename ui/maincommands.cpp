@@ -116,7 +116,7 @@ void TMainForm::addGlyphToolsToPopup()
     for (const GlyphToolItem &item : glyphToolTable()) {
         const GlyphTool tool = item.tool;
         QAction *action = PopupMenu->addAction(QString());
-        setSourceText(action, "text", GlyphToolContext, item.name);
+        setSourceText(action, "text", StepContext, item.name);
         connect(action, &QAction::triggered, this, [this, tool] { useGlyphTool(tool); });
     }
 }
