@@ -86,7 +86,7 @@ bool importsAsFont(const QString &path)
 }
 
 ImportDialog::ImportDialog(const QString &path, const FontDots &current, QWidget *parent)
-    : QDialog(parent), mCurrent(current), mImported(current)
+    : QDialog(parent), mPath(path), mCurrent(current), mImported(current)
 {
     setWindowTitle(tr("インポート: %1").arg(QFileInfo(path).fileName()));
     setSizeGripEnabled(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/importedtable.h"
 #include "fontimport/fontimport.h"
 #include "render/fontpreview.h"
 #include "tables/tableidentify.h"
@@ -41,6 +42,8 @@ public:
     [[nodiscard]] const FontDots &importedDots() const { return mImported; }
     // The preview as a picture, drawn when asked for.
     [[nodiscard]] QImage previewImage() const;
+    // The table imported, as read: nullopt for a font or a file of the five source formats.
+    [[nodiscard]] std::optional<ImportedTable> importedTable() const;
     // Counts the previews drawn, so that a caller can tell whether an action redrew.
     [[nodiscard]] quint64 redraws() const { return mRedraws; }
 
@@ -88,6 +91,7 @@ private:
     FontImportOptions fontOptions() const;
     void showReading(const FontReading &reading, const QString &loss, const CodeMarks &kept = {});
 
+    QString mPath;
     FontFile mFont; // read once; each option change imports it again
     FontKind mFontKind;
     bool mSettingFont = false;

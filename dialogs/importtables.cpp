@@ -187,6 +187,24 @@ QWidget *ImportDialog::createTableOptions()
     return options;
 }
 
+std::optional<ImportedTable> ImportDialog::importedTable() const
+{
+    if (!layoutBox || tableChoice->currentIndex() < 0)
+        return std::nullopt;
+    const FoundTable &table = mTables[tableChoice->currentIndex()];
+    const std::optional<TableNumbers> &numbers = table.numbers.numbers;
+    const bool text = numbers && numbers->text;
+    // The one table of a file goes without a name in the list; its reading still knows it.
+    // A member's path ("Font.Ascii") names the array by its last part.
+    QString name = table.name.isEmpty() && numbers ? numbers->table.name.text() : table.name;
+    name = name.section(u'.', -1);
+    // A source text whose suffix names no form is of a language no writer knows.
+    const TableForm form = text ? tableFormForPath(mPath) : TableForm::Binary;
+    const bool known = form != TableForm::Binary || !text;
+    return ImportedTable{mPath, layoutBox->tableLayout(), known ? std::optional(form) : std::nullopt,
+                         text ? name : QString(), numbers ? numbers->table.values : QByteArray()};
+}
+
 // Every table of the file with identify's candidates for it, doubtful ones too.
 void ImportDialog::findTables()
 {

@@ -239,6 +239,18 @@ void TableExportDialog::restoreSettings()
     nameEdit->setText(settings.value(QStringLiteral("name"), nameEdit->text()).toString());
 }
 
+void TableExportDialog::startFrom(const ImportedTable &table)
+{
+    mImported = table;
+    mImported->layout.crop = false; // a read option: the export writes every dot the font has
+    layoutBox->setTableLayout(mImported->layout);
+    if (table.form)
+        formChoice->setCurrentIndex(formChoice->findData(int(*table.form)));
+    if (!table.name.isEmpty())
+        nameEdit->setText(table.name);
+    update();
+}
+
 void TableExportDialog::storeSettings() const
 {
     QSettings settings;
@@ -326,9 +338,11 @@ QString TableExportDialog::problem() const
 void TableExportDialog::update()
 {
     const QString why = problem();
-    mBytes = why.isEmpty()
-                 ? encodeTableText(mFont, layoutBox->tableLayout(), tableForm(), nameEdit->text())
-                 : QByteArray();
+    const TableLayout layout = layoutBox->tableLayout();
+    const QByteArrayView original =
+        mImported && mImported->layout == layout ? mImported->values : QByteArrayView();
+    mBytes = why.isEmpty() ? encodeTableText(mFont, layout, tableForm(), nameEdit->text(), original)
+                           : QByteArray();
     preview->setPlainText(tablePreviewText(mBytes, tableForm(), PreviewLines));
     const int lines = tablePreviewLineCount(mBytes, tableForm());
     previewNote->setText(

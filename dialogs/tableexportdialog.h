@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/importedtable.h"
 #include "tables/tableform.h"
 #include "tables/tablewriter.h"
 
@@ -43,6 +44,9 @@ public:
     QDialogButtonBox *buttons;
     QPushButton *saveButton;
 
+    // The table just imported, as it was read: its layout, form and name over the last save's,
+    // so that writing it back changes only the glyphs changed since.
+    void startFrom(const ImportedTable &table);
     // Keeps layout as the user's preset name (replacing one of that name) and chooses it.
     void savePreset(const QString &name);
 
@@ -61,6 +65,9 @@ private:
 
     const FontTable &mFont;
     QByteArray mBytes;
+    // The table startFrom was given: in its layout, what the font cannot hold is written as
+    // it was read.
+    std::optional<ImportedTable> mImported;
 };
 
 // The first lines of bytes as a program shows them: text as it is, binary as offset and 16

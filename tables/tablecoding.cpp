@@ -261,4 +261,34 @@ QByteArray encodeTable(const FontTable &font, const TableLayout &layout)
     return layout.dotWidth ? dotNumbers(bytes, *layout.dotWidth) : bytes;
 }
 
+namespace {
+
+// The bits of a record's byte index that hold dots of the window.
+quint8 windowMask(const TableLayout &layout, int index)
+{
+    quint8 mask = 0;
+    for (int bit = 0; bit < 8; ++bit)
+        if (recordByteDots(layout, index, quint8(1u << bit)).dots != 0)
+            mask |= quint8(1u << bit);
+    return mask;
+}
+
+} // namespace
+
+QByteArray encodeTableOver(const FontTable &font, const TableLayout &layout,
+                           QByteArrayView original)
+{
+    QByteArray bytes = encodeTable(font, layout);
+    if (layout.codeBytes || layout.dotWidth)
+        return bytes;
+    QList<quint8> masks;
+    for (int index = 0; index < layout.bytesPerGlyph; ++index)
+        masks << windowMask(layout, index);
+    for (qsizetype i = 0; i < qMin(bytes.size(), original.size()); ++i) {
+        const quint8 mask = i < layout.skip ? 0 : masks[(i - layout.skip) % layout.bytesPerGlyph];
+        bytes[i] = char((quint8(bytes[i]) & mask) | (quint8(original[i]) & ~mask));
+    }
+    return bytes;
+}
+
 } // namespace kelvane

@@ -47,6 +47,12 @@ struct ByteDots
 
 // Header bytes (zero), then the records of the covered codes; bits outside the window are 0.
 [[nodiscard]] QByteArray encodeTable(const FontTable &font, const TableLayout &layout);
+// The same over the table it was read from: its header bytes and the bits outside the window
+// (an eighth row, a ninth column, flags) are original's, where original has them, so that a
+// table written back loses nothing the font cannot hold. Tables with codes or a number a dot
+// (numbers of another shape than the bytes) take nothing from it.
+[[nodiscard]] QByteArray encodeTableOver(const FontTable &font, const TableLayout &layout,
+                                         QByteArrayView original);
 [[nodiscard]] TableSpan encodedSpan(const TableLayout &layout);
 // The codes a table of size bytes (or numbers) covers once it decodes: all 256, or from its
 // first code on, as many as --count gives or its records fill.

@@ -44,6 +44,8 @@ struct TableLayout
     // Each record starts with its code in so many bytes, least significant first
     // (tables/recordcodes.h); bytesPerGlyph counts the bytes after it.
     std::optional<int> codeBytes;
+
+    bool operator==(const TableLayout &) const = default;
 };
 
 // A named layout: the command line's name, the layout, and what it is for in the editor's

@@ -82,9 +82,9 @@ QByteArray sourceText(const QByteArray &bytes, const TableLayout &layout, const 
 } // namespace
 
 QByteArray encodeTableText(const FontTable &font, const TableLayout &layout, TableForm form,
-                           const QString &name)
+                           const QString &name, QByteArrayView original)
 {
-    const QByteArray bytes = encodeTable(font, layout);
+    const QByteArray bytes = encodeTableOver(font, layout, original);
     return form == TableForm::Binary ? bytes
                                      : sourceText(bytes, layout, tableFormRow(form).text, name);
 }

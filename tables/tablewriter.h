@@ -13,8 +13,11 @@ namespace kelvane {
 // The table in layout, as bytes or as an array called name (an identifier): one glyph per
 // line with its code and printable character in a comment, the header bytes on a line of
 // their own. C compiles as C and C++; Python is a bytes(...) expression assigned to name.
+// Over the numbers of the table the font was read from, what the font cannot hold is kept
+// from original (encodeTableOver).
 [[nodiscard]] QByteArray encodeTableText(const FontTable &font, const TableLayout &layout,
-                                         TableForm form, const QString &name);
+                                         TableForm form, const QString &name,
+                                         QByteArrayView original = {});
 
 // A C identifier: a letter or '_', then letters, digits and '_'.
 [[nodiscard]] bool isIdentifier(QStringView name);

@@ -391,6 +391,7 @@ void TMainForm::loadFont(const QString &fileName)
     setCaptionFile(fileName);
     bool bytesAfterFont = false;
     const LoadOutcome outcome = readSugFile(mFontTable, mFileName, &bytesAfterFont);
+    mImportedTable.reset();
     emit glyphsChanged();
     if (outcome == LoadOutcome::WrongFormat)
         showWrongFormat();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/importedtable.h"
 #include "model/fontreading.h"
 #include "model/fonttable.h"
 #include "model/glyph.h"
@@ -228,6 +229,8 @@ private:
     QList<QAction *> mGlyphToolItems;
     QAction *mLcdPreviewItem = nullptr;
     LcdPreviewWindow *mLcdPreview = nullptr;
+    // The table imported last, offered to テーブル出力 as it was read; a font opened forgets it.
+    std::optional<ImportedTable> mImportedTable;
 };
 
 } // namespace kelvane

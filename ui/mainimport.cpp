@@ -159,8 +159,11 @@ void TMainForm::FileImport()
 void TMainForm::importFile(const QString &name)
 {
     ImportDialog dialog(name, fontDots(mFontTable), this);
-    if (dialog.exec() == QDialog::Accepted)
-        recordFontChange(QString::fromUtf8(QT_TRANSLATE_NOOP("Step", "インポート")),
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const std::optional<ImportedTable> table = dialog.importedTable())
+        mImportedTable = table;
+    recordFontChange(QString::fromUtf8(QT_TRANSLATE_NOOP("Step", "インポート")),
                          dialog.importedDots());
 }
 
@@ -169,6 +172,10 @@ void TMainForm::FileTableExport()
     // A write that fails is told, and the dialog opens again as it was, so that no setting is
     // lost to a full disk or a folder without rights.
     TableExportDialog dialog(mFontTable, this);
+    if (mImportedTable) {
+        dialog.startFrom(*mImportedTable);
+        TableSaveDialog()->selectFile(mImportedTable->path); // back where it came from
+    }
     while (dialog.exec() == QDialog::Accepted) {
         TableSaveDialog()->setDefaultSuffix(tableSuffix(dialog.tableForm()));
         if (TableSaveDialog()->exec() != QDialog::Accepted)
