@@ -1,5 +1,6 @@
 #include "dialogs/tablelayoutbox.h"
 
+#include "dialogs/codespinbox.h"
 #include "dialogs/optionwording.h"
 
 #include <QCheckBox>
@@ -36,6 +37,17 @@ TableLayoutBox::TableLayoutBox(QWidget *parent) : QWidget(parent)
         connectControl(control);
     }
     setTableLayout(TableLayout{});
+    // "0x20..0x7F" typed as the first code gives the count too.
+    if (auto *first = qobject_cast<CodeSpinBox *>(numberBox(TableOption::FirstCode)))
+        connect(first, &CodeSpinBox::rangeTyped, this, &TableLayoutBox::takeRange);
+}
+
+void TableLayoutBox::takeRange(int first, int last)
+{
+    TableLayout layout = tableLayout();
+    layout.firstCode = first;
+    layout.count = last - first + 1;
+    setTableLayout(layout);
 }
 
 OptionControl TableLayoutBox::createControl(const TableOptionRow &row)
@@ -46,12 +58,8 @@ OptionControl TableLayoutBox::createControl(const TableOptionRow &row)
         control.choice->addItems(editorChoiceLabels(row));
     }
     if (row.kind == OptionKind::Number || row.kind == OptionKind::OptionalNumber) {
-        control.number = new QSpinBox(this);
+        control.number = row.shown.asCode ? new CodeSpinBox(this) : new QSpinBox(this);
         control.number->setRange(row.minimum, row.maximum);
-        if (row.shown.asCode) {
-            control.number->setDisplayIntegerBase(16);
-            control.number->setPrefix(QStringLiteral("0x"));
-        }
     }
     if (row.kind == OptionKind::Flag)
         control.check = new QCheckBox(editorOptionLabel(row.option), this);

@@ -60,6 +60,7 @@ private:
     [[nodiscard]] OptionValue valueOf(const TableOptionRow &row) const;
     void show(const TableOptionRow &row, OptionValue value);
     void emitChanged();
+    void takeRange(int first, int last);
 
     QFormLayout *mForm = nullptr;
     QHash<TableOption, OptionControl> mControls;

@@ -1713,6 +1713,36 @@ private slots:
         if (TableForm(form) == TableForm::Binary)
             QVERIFY2(preview.startsWith("000000: 00 00 00 00 00"), qPrintable(preview));
     }
+
+    // A range typed as the first code, as a user writes one, sets the count too; one the
+    // other way round sets no count.
+    void firstCodeTakesARange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<std::optional<int>>("firstCode");
+        QTest::addColumn<std::optional<int>>("count");
+        QTest::newRow("0x20..0x7F") << "0x20..0x7F" << std::optional(0x20) << std::optional(0x60);
+        QTest::newRow("20-7e") << "20-7e" << std::optional(0x20) << std::optional(0x5F);
+        QTest::newRow("one code") << "0x41" << std::optional(0x41) << std::optional<int>();
+        QTest::newRow("the wrong way round")
+            << "0x7F..0x20" << std::optional(0x7F) << std::optional<int>();
+    }
+
+    void firstCodeTakesARange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(std::optional<int>, firstCode);
+        QFETCH(std::optional<int>, count);
+        TableLayoutBox box;
+        box.QWidget::show();
+        box.checkBox(TableOption::FirstCode)->click();
+        QLineEdit *edit = box.numberBox(TableOption::FirstCode)->findChild<QLineEdit *>();
+        edit->selectAll();
+        QTest::keyClicks(edit, typed);
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(box.tableLayout().firstCode, firstCode);
+        QCOMPARE(box.tableLayout().count, count);
+    }
 };
 
 QTEST_MAIN(TestImportUi)
