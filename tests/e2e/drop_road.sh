@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Files dropped on the real editor through XDND, as from a file manager: a table opens the
-# import dialog once the drop is over, so the drag source is answered at once and not after
-# the dialog closes; a .SUG dropped opens as File → 開く does.
+# Files dropped on the real editor from another program through XDND, as from a file manager:
+# the drop is taken, a table opens the import dialog and a .SUG opens as File → 開く does.
+# (That the dialog waits until the drop has returned is tst_mainform's, through QDropEvent: a
+# Qt drag source does not wait for the target's last answer.)
 # Usage: drop_road.sh KELVANE KELVANE_CLI DRAG_SOURCE TABLE   (run under xvfb-run, 1280x1024)
 set -euo pipefail
 kelvane=$1
@@ -38,12 +39,12 @@ drop() {
   xdotool mousemove "$2" "$3"
   pause 0.5
   xdotool mouseup 1
-  # The source hears how the drop ended as soon as the editor answers it.
+  # The source hears how the drop ended.
   for _ in $(seq 25); do
     [[ -s "$work/drag.out" ]] && break
     sleep 0.2
   done
-  [[ -s "$work/drag.out" ]] || fail "the drag source still waits for the editor's answer"
+  [[ -s "$work/drag.out" ]] || fail "the drag source heard no end of its drop"
   grep -q '^drop copied' "$work/drag.out" || fail "the drop was not taken: $(cat "$work/drag.out")"
 }
 
