@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Files dropped on the real editor from another program through XDND, as from a file manager:
 # the drop is taken, a table opens the import dialog and a .SUG opens as File → 開く does.
-# (That the dialog waits until the drop has returned is tst_mainform's, through QDropEvent: a
+# (That the dialog waits until the drop has returned is tst_glyphtools', through QDropEvent: a
 # Qt drag source does not wait for the target's last answer.)
 # Usage: drop_road.sh KELVANE KELVANE_CLI DRAG_SOURCE TABLE   (run under xvfb-run, 1280x1024)
 set -euo pipefail
