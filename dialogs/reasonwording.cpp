@@ -1,6 +1,7 @@
 #include "dialogs/reasonwording.h"
 
 #include "dialogs/optionwording.h"
+#include "tables/tableform.h"
 #include "tables/tableoptions.h"
 
 #include <QLocale>
@@ -89,6 +90,13 @@ QString damagedConsoleFont(const QString &why)
 QString word(TableOption option)
 {
     return editorOptionWord(option);
+}
+
+// A form by the editor's label, from its word of --as.
+QString formLabel(const QString &name)
+{
+    const std::optional<TableForm> form = tableFormNamed(name);
+    return form ? QString::fromUtf8(tableFormRow(*form).label) : name;
 }
 
 // A BDF glyph's reason begins with its name and, when it has one, its code.
@@ -301,6 +309,9 @@ QString codeWording(const Reason &reason)
             arg(0), word(TableOption::Skip), word(TableOption::Bytes));
     case ReasonCode::NotCharacterList:
         return u"「%1」は文字の一覧ではありません (%2)"_s.arg(arg(0), word(TableOption::Codes));
+    case ReasonCode::HeaderInKeyedTable:
+        return u"「%1」は字形をコードごとに持ち、ヘッダを置けません: %2は 0 にしてください"_s.arg(
+            formLabel(arg(0)), word(TableOption::Skip));
     // tables: the source-text reader and identify
     case ReasonCode::NotANumber:
         return u"「%1」は数ではありません"_s.arg(arg(0));

@@ -313,6 +313,9 @@ QString TableExportDialog::problem() const
             .arg(nameEdit->text(), tableFormRow(tableForm()).label);
     if (const std::optional<Reason> refused = layoutProblem(layoutBox->tableLayout()))
         return japaneseReason(*refused);
+    if (const std::optional<Reason> refused =
+            tableFormProblem(tableForm(), layoutBox->tableLayout()))
+        return japaneseReason(*refused);
     return {};
 }
 
