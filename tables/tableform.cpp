@@ -93,154 +93,79 @@ const char *const JavaScriptWords =
     "null package private protected public return static super switch this throw true try "
     "typeof var void while with yield arguments eval Uint8Array";
 
+// clang-format off: one row a few lines, its fields in the order of TableFormRow.
 // The C-like and assembler forms.
 QList<TableFormRow> classicRows()
 {
     // C++ gives a const at namespace scope internal linkage; the declaration keeps it extern.
-    const TextSyntax c{"/* ",
-                       " */",
-                       "    ",
-                       "extern const unsigned char %1[%2];\n",
-                       "const unsigned char %1[%2] = {\n",
-                       "};\n",
-                       false,
+    const TextSyntax c{"/* ", " */", "    ", "extern const unsigned char %1[%2];\n",
+                       "const unsigned char %1[%2] = {\n", "};\n", false,
                        words(CKeywords) + words(GccMacros)};
     // Designated initialisers are C99's; C++ has none for arrays.
-    TextSyntax designated{"/* ",
-                          " */",
-                          "",
-                          "extern const unsigned char %1[%3][%4];\n",
-                          "const unsigned char %1[%3][%4] = {\n",
-                          "};\n",
-                          false,
+    TextSyntax designated{"/* ", " */", "", "extern const unsigned char %1[%3][%4];\n",
+                          "const unsigned char %1[%3][%4] = {\n", "};\n", false,
                           words(CKeywords) + words(GccMacros)};
     designated.keyOpening = "    [0x%1] = {";
     designated.keyClosing = "},";
     const TextSyntax asmText{"; ", "", "\tdb\t", "", "%1:\n", "", true, words(AsmWords), true};
-    const TextSyntax gnuAs{
-        "/* ", " */", "\t.byte\t",     "", "\t.section .rodata\n\t.globl %1\n%1:\n",
-        "",    true,  words(GccMacros)};
+    const TextSyntax gnuAs{"/* ", " */", "\t.byte\t", "", "\t.section .rodata\n\t.globl %1\n%1:\n",
+                           "", true, words(GccMacros)};
     return {
         {TableForm::Binary, "bin", "バイナリ", "binary", {"bin", "rom"}, "the bytes themselves"},
         {TableForm::C, "c", "C", "C", {"c", "h"}, "const unsigned char NAME[N] = {...};", c},
-        {TableForm::CDesignated,
-         "c-designated",
-         QT_TRANSLATE_NOOP("TableForm", "C (指示付き初期化子)"),
-         "C",
-         {"c", "h"},
-         "NAME[CODES][N] = { [0x41] = {...}, ... };",
-         designated,
-         false},
-        {TableForm::Asm,
-         "asm",
-         "アセンブラ",
-         "assembler",
-         {"asm", "inc"},
-         "NAME: then db 0x..,0x.. lines",
-         asmText},
-        {TableForm::GnuAsm,
-         "gas",
-         "GNU as アセンブラ",
-         "GNU as",
-         {"s", "S"},
-         ".globl NAME, NAME: then .byte lines",
-         gnuAs},
+        {TableForm::CDesignated, "c-designated",
+         QT_TRANSLATE_NOOP("TableForm", "C (指示付き初期化子)"), "C", {"c", "h"},
+         "NAME[CODES][N] = { [0x41] = {...}, ... };", designated, false},
+        {TableForm::Asm, "asm", "アセンブラ", "assembler", {"asm", "inc"},
+         "NAME: then db 0x..,0x.. lines", asmText},
+        {TableForm::GnuAsm, "gas", "GNU as アセンブラ", "GNU as", {"s", "S"},
+         ".globl NAME, NAME: then .byte lines", gnuAs},
     };
 }
 
 // The languages of programs on a host, which talk to a display over a port or a bus.
 QList<TableFormRow> programRows()
 {
-    const TextSyntax python{
-        "# ", "", "    ", "", "%1 = bytes([\n", "])\n", false, words(PythonKeywords)};
+    const TextSyntax python{"# ", "", "    ", "", "%1 = bytes([\n", "])\n", false,
+                            words(PythonKeywords)};
     TextSyntax dict{"# ", "", "", "", "%1 = {\n", "}\n", false, words(PythonKeywords)};
     dict.keyOpening = "    0x%1: bytes([";
     dict.keyClosing = "]),";
-    const TextSyntax go{"// ", "",    "\t",          "", "package font\n\nvar %1 = [%2]byte{\n",
-                        "}\n", false, words(GoWords)};
+    const TextSyntax go{"// ", "", "\t", "", "package font\n\nvar %1 = [%2]byte{\n", "}\n", false,
+                        words(GoWords)};
     // Rust asks statics for capitals with a warning, which a build that denies warnings fails on.
-    const TextSyntax rust{"// ",
-                          "",
-                          "    ",
-                          "",
+    const TextSyntax rust{"// ", "", "    ", "",
                           "#[allow(non_upper_case_globals)]\npub static %1: [u8; %2] = [\n",
-                          "];\n",
-                          false,
-                          words(RustWords)};
-    const TextSyntax csharp{"// ",
-                            "",
-                            "        ",
-                            "",
+                          "];\n", false, words(RustWords)};
+    const TextSyntax csharp{"// ", "", "        ", "",
                             "public static class FontTable\n{\n"
                             "    public static readonly byte[] %1 = {\n",
-                            "    };\n}\n",
-                            false,
-                            words(CSharpWords)};
-    // Java's byte stops at 127, so the bytes are ints; a class that is not public may stand in
-    // a file of any name.
-    const TextSyntax java{"// ",
-                          "",
-                          "        ",
-                          "",
-                          "final class FontTable {\n    static final int[] %1 = {\n",
-                          "    };\n}\n",
-                          false,
-                          words(JavaWords)};
-    const TextSyntax javaScript{"// ",
-                                "",
-                                "  ",
-                                "",
-                                "export const %1 = new Uint8Array([\n",
-                                "]);\n",
-                                false,
-                                words(JavaScriptWords)};
+                            "    };\n}\n", false, words(CSharpWords)};
+    // Java's byte stops at 127, so the bytes are ints. A public class stands in a file of its
+    // name, FontTable.java, as javac asks of any class another file uses.
+    const TextSyntax java{"// ", "", "        ", "",
+                          "public final class FontTable {\n"
+                          "    public static final int[] %1 = {\n",
+                          "    };\n}\n", false, words(JavaWords)};
+    const TextSyntax javaScript{"// ", "", "  ", "", "export const %1 = new Uint8Array([\n",
+                                "]);\n", false, words(JavaScriptWords)};
     return {
         {TableForm::Python, "python", "Python", "Python", {"py"}, "NAME = bytes([...])", python},
-        {TableForm::PythonDict,
-         "python-dict",
-         QT_TRANSLATE_NOOP("TableForm", "Python (辞書)"),
-         "Python",
-         {"py"},
-         "NAME = { 0x41: bytes([...]), ... }",
-         dict,
-         false},
-        {TableForm::Go,
-         "go",
-         QT_TRANSLATE_NOOP("TableForm", "Go"),
-         "Go",
-         {"go"},
-         "package font; var NAME = [N]byte{...}",
-         go},
-        {TableForm::Rust,
-         "rust",
-         QT_TRANSLATE_NOOP("TableForm", "Rust"),
-         "Rust",
-         {"rs"},
-         "pub static NAME: [u8; N] = [...];",
-         rust},
-        {TableForm::CSharp,
-         "csharp",
-         QT_TRANSLATE_NOOP("TableForm", "C#"),
-         "C#",
-         {"cs"},
-         "class FontTable { byte[] NAME = {...}; }",
-         csharp},
-        {TableForm::Java,
-         "java",
-         QT_TRANSLATE_NOOP("TableForm", "Java"),
-         "Java",
-         {"java"},
-         "class FontTable { int[] NAME = {...}; }",
-         java},
-        {TableForm::JavaScript,
-         "js",
-         QT_TRANSLATE_NOOP("TableForm", "JavaScript"),
-         "JavaScript",
-         {"js", "mjs"},
-         "export const NAME = new Uint8Array([...]);",
-         javaScript},
+        {TableForm::PythonDict, "python-dict", QT_TRANSLATE_NOOP("TableForm", "Python (辞書)"),
+         "Python", {"py"}, "NAME = { 0x41: bytes([...]), ... }", dict, false},
+        {TableForm::Go, "go", QT_TRANSLATE_NOOP("TableForm", "Go"), "Go", {"go"},
+         "package font; var NAME = [N]byte{...}", go},
+        {TableForm::Rust, "rust", QT_TRANSLATE_NOOP("TableForm", "Rust"), "Rust", {"rs"},
+         "pub static NAME: [u8; N] = [...];", rust},
+        {TableForm::CSharp, "csharp", QT_TRANSLATE_NOOP("TableForm", "C#"), "C#", {"cs"},
+         "class FontTable { byte[] NAME = {...}; }", csharp},
+        {TableForm::Java, "java", QT_TRANSLATE_NOOP("TableForm", "Java"), "Java", {"java"},
+         "class FontTable { int[] NAME = {...}; } (FontTable.java)", java},
+        {TableForm::JavaScript, "js", QT_TRANSLATE_NOOP("TableForm", "JavaScript"), "JavaScript",
+         {"js", "mjs"}, "export const NAME = new Uint8Array([...]);", javaScript},
     };
 }
+// clang-format on
 
 QList<TableFormRow> makeFormRows()
 {
