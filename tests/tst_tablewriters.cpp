@@ -4,6 +4,7 @@
 #include "tables/tablecoding.h"
 #include "tables/tableform.h"
 #include "tables/tablereading.h"
+#include "tables/tablesuffixes.h"
 #include "tables/tablewriter.h"
 #include "tests/support/clirun.h"
 #include "tests/support/glyphart.h"
@@ -218,6 +219,35 @@ private slots:
         const QByteArray written = encodeTableText(font.table(), exampleLayout(), form, "font5x7");
         const QByteArray want = fileBytes(expected);
         QVERIFY2(written == want, firstDifference(written, want).constData());
+    }
+
+    // An output's suffix names its form; the keyed forms share theirs with the flat ones, which
+    // keep them. The import dialog looks for every suffix a form has.
+    void formByExtension_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<TableForm>("form");
+        QTest::newRow(".c") << "font.c" << TableForm::C;
+        QTest::newRow(".h") << "lcd/font.h" << TableForm::C;
+        QTest::newRow(".py") << "font.py" << TableForm::Python;
+        QTest::newRow(".go") << "font.go" << TableForm::Go;
+        QTest::newRow(".rs") << "font.rs" << TableForm::Rust;
+        QTest::newRow(".cs") << "Font.CS" << TableForm::CSharp;
+        QTest::newRow(".java") << "FontTable.java" << TableForm::Java;
+        QTest::newRow(".js") << "font.js" << TableForm::JavaScript;
+        QTest::newRow(".mjs") << "font.mjs" << TableForm::JavaScript;
+        QTest::newRow(".ts, read but not written") << "font.ts" << TableForm::Binary;
+        QTest::newRow("no suffix") << "font" << TableForm::Binary;
+    }
+
+    void formByExtension()
+    {
+        QFETCH(QString, path);
+        QFETCH(TableForm, form);
+        QCOMPARE(tableFormForPath(path), form);
+        const QString suffix = QFileInfo(path).suffix().toLower();
+        if (!suffix.isEmpty())
+            QVERIFY2(tableFileSuffixes().count(suffix) == 1, qPrintable(suffix));
     }
 
     void roundTrip_data()
