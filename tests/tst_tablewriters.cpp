@@ -153,9 +153,11 @@ const QList<Consumer> &consumerRows()
         {"python", "table.py", {"print.py"}, {{"python3", {"print.py"}}}, "python3"},
         {"python-dict", "table.py", {"print.py"}, {{"python3", {"print.py"}}}, "python3"},
         {"js", "table.mjs", {"print.mjs"}, {{"node", {"print.mjs"}}}, "nodejs"},
+        // Without the JVM's performance data, which it would leave in /tmp.
         {"java", "FontTable.java", {"Print.java"},
-         {{"javac", {"-Xlint:all", "-Werror", "-d", "classes", "FontTable.java", "Print.java"}},
-          {"java", {"-cp", "classes", "Print"}}},
+         {{"javac", {"-J-XX:-UsePerfData", "-Xlint:all", "-Werror", "-d", "classes",
+                     "FontTable.java", "Print.java"}},
+          {"java", {"-XX:-UsePerfData", "-cp", "classes", "Print"}}},
          "openjdk-17-jdk-headless"},
         {"rust", "table.rs", {"main.rs"},
          {{"rustc", {"--edition", "2021", "-D", "warnings", "-o", "main", "main.rs"}},
