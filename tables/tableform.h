@@ -47,8 +47,9 @@ struct TextSyntax
     const char *opening = "";
     const char *closing = "";
     bool dataLines = false;
-    // The words the form's compiler or assembler refuses as the array's name, and whether it
-    // reads them in any case.
+    // The words the form's compiler or assembler refuses as the array's name, or that would
+    // break the table named so (a Uint8Array read before it is made), and whether it reads
+    // them in any case.
     QStringList reserved;
     bool reservedInAnyCase = false;
     const char *keyOpening = nullptr; // nullptr: a flat run of numbers
