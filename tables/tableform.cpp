@@ -160,7 +160,7 @@ QList<TableFormRow> programRows()
         {TableForm::CSharp, "csharp", QT_TRANSLATE_NOOP("TableForm", "C#"), "C#", {"cs"},
          "class FontTable { byte[] NAME = {...}; }", csharp},
         {TableForm::Java, "java", QT_TRANSLATE_NOOP("TableForm", "Java"), "Java", {"java"},
-         "class FontTable { int[] NAME = {...}; } (FontTable.java)", java},
+         "class FontTable { int[] NAME = {...}; }", java},
         {TableForm::JavaScript, "js", QT_TRANSLATE_NOOP("TableForm", "JavaScript"), "JavaScript",
          {"js", "mjs"}, "export const NAME = new Uint8Array([...]);", javaScript},
     };

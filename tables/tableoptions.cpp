@@ -68,8 +68,8 @@ const char *formWords()
 // Each form with its syntax and the suffixes that choose it.
 const char *formHelp()
 {
-    QString help = QStringLiteral("the table's form, by default the one TABLE's extension names\n"
-                                  "(anything else bin):");
+    QString help = QStringLiteral("the table's form; by default the one TABLE's suffix names\n"
+                                  "(any other: bin):");
     for (const TableFormRow &row : tableFormRows()) {
         QStringList suffixes;
         if (row.bySuffix)
