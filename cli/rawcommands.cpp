@@ -224,6 +224,8 @@ int runExportRaw(const Invocation &invocation)
     const TableLayout layout = tableLayoutOf(invocation);
     const TableForm form = outputForm(invocation);
     const QString name = arrayName(invocation, form);
+    if (const std::optional<Reason> problem = tableFormProblem(form, layout))
+        throw UsageError{englishReason(*problem)};
     const TableSpan span = encodedSpan(layout);
     if (layout.skip + qint64(span.count) * layout.bytesPerGlyph > MaxTableBytes)
         throw UsageError{tooLarge(layout.skip + qint64(span.count) * layout.bytesPerGlyph)};

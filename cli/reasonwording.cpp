@@ -210,6 +210,9 @@ QString codeWording(const Reason &reason)
             arg(0));
     case ReasonCode::NotCharacterList:
         return u"'%1' is no list of characters (--codes)"_s.arg(arg(0));
+    case ReasonCode::HeaderInKeyedTable:
+        return u"--as %1 holds each glyph under its code, with no place for a header: give no "
+               "--skip"_s.arg(arg(0));
     // tables: the source-text reader and identify
     case ReasonCode::NotANumber:
         return u"'%1' is not a number"_s.arg(arg(0));

@@ -1,6 +1,7 @@
 #include "dialogs/reasonwording.h"
 
 #include "dialogs/optionwording.h"
+#include "tables/tableform.h"
 #include "tables/tableoptions.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,13 @@ private:
     static QString amount(const QString &count, const QString &unit);
     static QString tableList(const Reason &reason, qsizetype from);
 };
+
+// A form by the editor's label, from its word of --as.
+QString formLabel(const QString &name)
+{
+    const std::optional<TableForm> form = tableFormNamed(name);
+    return form ? QCoreApplication::translate("TableForm", tableFormRow(*form).label) : name;
+}
 
 // An option in a sentence, by the editor's label: 「ヘッダ」.
 QString word(TableOption option)
@@ -334,6 +342,9 @@ QString ReasonWords::codeWording(const Reason &reason)
             .arg(arg(0), word(TableOption::Skip), word(TableOption::Bytes));
     case ReasonCode::NotCharacterList:
         return tr("「%1」は文字の一覧ではありません (%2)").arg(arg(0), word(TableOption::Codes));
+    case ReasonCode::HeaderInKeyedTable:
+        return tr("「%1」は字形をコードごとに持ち、ヘッダを置けません: %2は 0 にしてください")
+            .arg(formLabel(arg(0)), word(TableOption::Skip));
     // tables: the source-text reader and identify
     case ReasonCode::NotANumber:
         return tr("「%1」は数ではありません").arg(arg(0));

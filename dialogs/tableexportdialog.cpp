@@ -332,6 +332,9 @@ QString TableExportDialog::problem() const
             .arg(nameEdit->text(), formLabel(tableFormRow(tableForm())));
     if (const std::optional<Reason> refused = layoutProblem(layoutBox->tableLayout()))
         return editorReason(*refused);
+    if (const std::optional<Reason> refused =
+            tableFormProblem(tableForm(), layoutBox->tableLayout()))
+        return editorReason(*refused);
     return {};
 }
 

@@ -83,6 +83,7 @@ namespace kelvane {
     X(SkipWithPlacedRecords)                                                                   \
     X(RecordPastEnd)         /* code */                                                        \
     X(NotCharacterList)      /* name */                                                        \
+    X(HeaderInKeyedTable)    /* the form's word of --as */                                     \
     /* tables: the source-text reader and identify */                                          \
     X(NotANumber)            /* text */                                                        \
     X(ValueOutsideByte)      /* value as written */                                            \

@@ -47,6 +47,42 @@ template <auto Member> LayoutField fieldOf()
             [](TableLayout &layout, OptionValue value) { assign(layout.*Member, value); }};
 }
 
+// Text made once from the form rows, kept as long as the option rows.
+const char *kept(const QString &text)
+{
+    static QList<QByteArray> texts;
+    texts << text.toUtf8();
+    return texts.last().constData();
+}
+
+// "bin|c|c-designated|..."
+const char *formWords()
+{
+    QStringList names;
+    for (const TableFormRow &row : tableFormRows())
+        names << QString::fromLatin1(row.name);
+    return kept(names.join(u'|'));
+}
+
+// Each form with its syntax and the suffixes that choose it.
+const char *formHelp()
+{
+    QString help = QStringLiteral("the table's form; by default the one TABLE's suffix names\n"
+                                  "(any other: bin):");
+    for (const TableFormRow &row : tableFormRows()) {
+        QStringList suffixes;
+        if (row.bySuffix)
+            for (const char *suffix : row.suffixes)
+                suffixes << u'.' + QString::fromLatin1(suffix);
+        help += QStringLiteral("\n  %1 %2")
+                    .arg(QString::fromLatin1(row.name).leftJustified(12),
+                         QString::fromLatin1(row.syntax));
+        if (!suffixes.isEmpty())
+            help += QStringLiteral(" (%1)").arg(suffixes.join(u' '));
+    }
+    return kept(help);
+}
+
 // clang-format off: one row a few lines, its fields in the order of TableOptionRow.
 QList<TableOptionRow> makeOptionRows()
 {
@@ -123,10 +159,7 @@ QList<TableOptionRow> makeOptionRows()
         {Charset, "charset", "NAME", QT_TRANSLATE_NOOP("TableOption", "文字セット(&C):"), 0, 0, 0,
          "the character set of character keys: latin1, cp437,\n"
          "jisx0201, cp932-single or cp1252 (default latin1)"},
-        {Form, "as", "bin|c|asm|gas|python", QT_TRANSLATE_NOOP("TableOption", "形式(&O):"), 0, 0, 0,
-         "binary or source text (gas: GNU as); by default from TABLE's\n"
-         "extension (.c .h, .asm .inc, .s .S gas, .py; anything else bin)",
-         Choice},
+        {Form, "as", formWords(), QT_TRANSLATE_NOOP("TableOption", "形式(&O):"), 0, 0, 0, formHelp(), Choice},
         {Name, "name", "IDENT", QT_TRANSLATE_NOOP("TableOption", "配列名(&M):"), 0, 0, 0,
          "the array's name in source text (default font)"},
     };

@@ -9,10 +9,9 @@ namespace {
 // Languages and data files the reader takes as they are shipped; numbers are numbers in any
 // of them, so the list only says where a file dialog should look.
 constexpr const char *SourceSuffixes[] = {
-    "cpp", "cc",  "hpp", "hh",   "ino",  "pde",  "ts",   "js",  "mjs", "cs",  "java", "kt",
-    "go",  "rs",  "zig", "swift", "lua", "pas",  "pp",   "bas", "fs",  "4th", "v",    "sv",
-    "vh",  "vhd", "vhdl", "mem", "hex",  "mif",  "coe",  "json", "yaml", "yml", "csv", "txt",
-    "a51", "z80", "s19",
+    "cpp", "cc",  "hpp", "hh",   "ino",  "pde", "ts",  "kt",  "zig", "swift", "lua",
+    "pas", "pp",  "bas", "fs",   "4th",  "v",   "sv",  "vh",  "vhd", "vhdl",  "mem",
+    "hex", "mif", "coe", "json", "yaml", "yml", "csv", "txt", "a51", "z80",   "s19",
 };
 
 } // namespace

@@ -39,43 +39,81 @@ QByteArray codeComment(int code)
     return text;
 }
 
-QByteArray numbersLine(QByteArrayView bytes, const TextSyntax &text, const QByteArray &comment)
+// "0x1F, 0x11": the numbers of a keyed record, or one line of a flat run "0x1F, 0x11, ".
+QByteArray numbersOf(QByteArrayView bytes, const char *separator, bool trailing)
 {
-    QByteArray line = text.lineStart;
+    QByteArray numbers;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        line += "0x" + hex2(quint8(bytes[i])).toString().toLatin1();
-        if (!text.dataLines || i + 1 < bytes.size())
-            line += text.dataLines ? "," : ", ";
+        numbers += "0x" + hex2(quint8(bytes[i])).toString().toLatin1();
+        if (trailing || i + 1 < bytes.size())
+            numbers += separator;
     }
-    return line + (text.dataLines ? "\t" : "") + text.comment + comment + text.closeComment + '\n';
+    return numbers;
 }
 
-QByteArray filledIn(const char *form, const QString &name, qsizetype size)
+QByteArray commented(const TextSyntax &text, const QByteArray &comment)
 {
-    // Not arg(): a form without %2 would make it warn. The name is an identifier, no '%'.
+    return text.comment + comment + text.closeComment + '\n';
+}
+
+QByteArray numbersLine(QByteArrayView bytes, const TextSyntax &text, const QByteArray &comment)
+{
+    if (text.dataLines)
+        return text.lineStart + numbersOf(bytes, ",", false) + '\t' + commented(text, comment);
+    return text.lineStart + numbersOf(bytes, ", ", true) + commented(text, comment);
+}
+
+// "    [0x41] = {0x0E, 0x11, ...}, /* 0x41 'A' */"
+QByteArray keyedLine(QByteArrayView bytes, int code, const TextSyntax &text)
+{
+    const QByteArray key = hex2(quint8(code)).toString().toLatin1();
+    return QByteArray(text.keyOpening).replace("%1", key) + numbersOf(bytes, ", ", false) +
+           text.keyClosing + ' ' + commented(text, codeComment(code));
+}
+
+// The sizes a form's declaration may name: the numbers, the codes a keyed table indexes and
+// the numbers of a record.
+struct TableSizes
+{
+    qsizetype numbers;
+    qsizetype codes;
+    qsizetype record;
+};
+
+QByteArray filledIn(const char *form, const QString &name, const TableSizes &sizes)
+{
+    // Not arg(): a form without every number would make it warn. The name is an identifier,
+    // no '%'.
     return QString::fromLatin1(form)
         .replace(QStringLiteral("%1"), name)
-        .replace(QStringLiteral("%2"), QString::number(size))
+        .replace(QStringLiteral("%2"), QString::number(sizes.numbers))
+        .replace(QStringLiteral("%3"), QString::number(sizes.codes))
+        .replace(QStringLiteral("%4"), QString::number(sizes.record))
         .toLatin1();
 }
 
 QByteArray sourceText(const QByteArray &bytes, const TableLayout &layout, const TextSyntax &text,
                       const QString &name)
 {
-    QByteArray out = text.comment + describe(layout) + text.closeComment + '\n';
-    out += filledIn(text.declaration, name, bytes.size());
-    out += filledIn(text.opening, name, bytes.size());
     // One number a dot: each byte of the layout is so many numbers; a record's code stands on
     // its line.
     const qsizetype per = layout.dotWidth.value_or(1);
     const qsizetype header = layout.skip * per;
     const qsizetype record = (layout.codeBytes.value_or(0) + layout.bytesPerGlyph) * per;
+    const TableSpan span = encodedSpan(layout);
+    const TableSizes sizes{bytes.size(), span.firstCode + span.count, record};
+    QByteArray out = commented(text, describe(layout));
+    out += filledIn(text.declaration, name, sizes);
+    out += filledIn(text.opening, name, sizes);
+    Q_ASSERT(!(text.keyed() && header > 0)); // refused by tableFormProblem
     if (header > 0)
         out += numbersLine(bytes.first(header), text, "header");
-    const TableSpan span = encodedSpan(layout);
-    for (int i = 0; i < span.count; ++i)
-        out += numbersLine(bytes.sliced(header + qsizetype(i) * record, record), text,
-                           codeComment(span.firstCode + i));
+    for (int i = 0; i < span.count; ++i) {
+        const QByteArrayView numbers = QByteArrayView(bytes).sliced(header + i * record, record);
+        const int code = span.firstCode + i;
+        out += text.keyed() ? keyedLine(numbers, code, text)
+                            : numbersLine(numbers, text, codeComment(code));
+    }
     return out + text.closing;
 }
 
@@ -97,6 +135,14 @@ bool isIdentifier(QStringView name)
         if (!(c.isLetterOrNumber() && c.unicode() < 0x80) && c != u'_')
             return false;
     return true;
+}
+
+std::optional<Reason> tableFormProblem(TableForm form, const TableLayout &layout)
+{
+    if (tableFormRow(form).text.keyed() && layout.skip > 0)
+        return Reason{ReasonCode::HeaderInKeyedTable,
+                      {QString::fromLatin1(tableFormRow(form).name)}};
+    return std::nullopt;
 }
 
 bool isReservedWord(TableForm form, QStringView name)

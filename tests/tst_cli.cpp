@@ -356,7 +356,18 @@ private slots:
                         {"python", "None", "Python"},
                         {"asm", "byte", "assembler"},
                         {"asm", "eax", "assembler"},
-                        {"asm", "EAX", "assembler"}};
+                        {"asm", "EAX", "assembler"},
+                        {"c-designated", "int", "C"},
+                        {"python-dict", "lambda", "Python"},
+                        {"go", "func", "Go"},
+                        {"go", "byte", "Go"},
+                        {"rust", "fn", "Rust"},
+                        {"rust", "Self", "Rust"},
+                        {"csharp", "FontTable", "C#"},
+                        {"java", "_", "Java"},
+                        {"java", "null", "Java"},
+                        {"js", "Uint8Array", "JavaScript"},
+                        {"js", "eval", "JavaScript"}};
         for (const auto &word : reserved)
             QTest::addRow("--name %s for %s", word.name, word.form)
                 << QStringList{"export-raw", "--as", word.form, "--name", word.name, "FONT", "OUT"}
@@ -366,6 +377,18 @@ private slots:
         QTest::newRow("--name class for a .h by its extension")
             << QStringList{"export-raw", "--name", "class", "FONT", "OUT.h"} << 2 << QByteArray()
             << "--name 'class' is a reserved word in C, which refuses it as a name";
+        QTest::newRow("--name func for a .go by its extension")
+            << QStringList{"export-raw", "--name", "func", "FONT", "OUT.go"} << 2 << QByteArray()
+            << "--name 'func' is a reserved word in Go, which refuses it as a name";
+        QTest::newRow("--name FontTable in Java, where a field may share its class's name")
+            << QStringList{"export-raw", "--as", "java", "--name", "FontTable", "--count", "1",
+                           "FONT", "OUT"}
+            << 0 << QByteArray() << "";
+        QTest::newRow("--skip in a dict keyed by code")
+            << QStringList{"export-raw", "--as", "python-dict", "--skip", "2", "FONT", "OUT"} << 2
+            << QByteArray()
+            << "--as python-dict holds each glyph under its code, with no place for a header: "
+               "give no --skip";
         QTest::newRow("--name int where GNU as takes it")
             << QStringList{"export-raw", "--as", "gas",  "--name", "int",
                            "--count",    "1",    "FONT", "OUT"}

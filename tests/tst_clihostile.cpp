@@ -323,8 +323,9 @@ private slots:
             << QByteArray("kelvane-cli: --skip takes a number from 0 to 16777216, not '1\\n2'");
         QTest::newRow("long option value")
             << QStringList{"export-raw", "--as", QString(5000, u'x'), "FONT", "OUT"} << 2
-            << "kelvane-cli: --as is one of bin, c, asm, python, gas, not '" + QByteArray(60, 'x') +
-                   "…" + QByteArray(40, 'x') + "'";
+            << "kelvane-cli: --as is one of bin, c, c-designated, asm, gas, python, python-dict, "
+               "go, rust, csharp, java, js, not '" +
+                   QByteArray(60, 'x') + "…" + QByteArray(40, 'x') + "'";
         QTest::newRow("ESC in --name")
             << QStringList{"export-raw", "--as", "c", "--name", "a\x1b[8m", "FONT", "OUT"} << 2
             << QByteArray("kelvane-cli: --name takes an identifier (letters, digits, '_'), not "

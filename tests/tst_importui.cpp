@@ -1650,16 +1650,9 @@ private slots:
         QTest::addColumn<int>("form");
         QTest::addColumn<QString>("as");
         QTest::addColumn<QString>("suffix"); // given to a name typed without one
-        QTest::newRow("C") << int(TableForm::C) << "c"
-                           << "c";
-        QTest::newRow("bin") << int(TableForm::Binary) << "bin"
-                             << "bin";
-        QTest::newRow("asm") << int(TableForm::Asm) << "asm"
-                             << "asm";
-        QTest::newRow("python") << int(TableForm::Python) << "python"
-                                << "py";
-        QTest::newRow("GNU as") << int(TableForm::GnuAsm) << "gas"
-                                << "s";
+        for (const TableFormRow &row : tableFormRows())
+            QTest::newRow(row.name) << int(row.form) << QString::fromLatin1(row.name)
+                                    << QString::fromLatin1(row.suffixes.first());
     }
 
     // A name the form reserves is refused in the editor as export-raw refuses it.
@@ -1673,6 +1666,25 @@ private slots:
                  QString("「def」はPythonの予約語なので配列名にできません"));
         QVERIFY(!dialog.saveButton->isEnabled());
         dialog.formChoice->setCurrentIndex(dialog.formChoice->findData(int(TableForm::C)));
+        QVERIFY(dialog.saveButton->isEnabled());
+    }
+
+    // A form that keeps each glyph under its code has no place for a header: the editor says
+    // so by its labels, as export-raw refuses --skip.
+    void keyedFormRefusesAHeader()
+    {
+        PlainFont font;
+        TableExportDialog dialog(font.table());
+        TableLayout layout = classicLayout();
+        layout.skip = 2;
+        dialog.layoutBox->setTableLayout(layout);
+        dialog.formChoice->setCurrentIndex(
+            dialog.formChoice->findData(int(TableForm::PythonDict)));
+        QCOMPARE(dialog.problemLine->text(),
+                 QString("「Python (辞書)」は字形をコードごとに持ち、ヘッダを置けません: "
+                         "「ヘッダ」は 0 にしてください"));
+        QVERIFY(!dialog.saveButton->isEnabled());
+        dialog.formChoice->setCurrentIndex(dialog.formChoice->findData(int(TableForm::Python)));
         QVERIFY(dialog.saveButton->isEnabled());
     }
 

@@ -203,6 +203,12 @@ private slots:
             << Reason{ReasonCode::BdfSecondGlyph, {u"A"_s, QString()}}
             << u"glyph 'A': a glyph for this code came before"_s
             << u"字形「A」: このコードの字形は前にもありました"_s;
+        QTest::newRow("a form by its word and by the editor's label")
+            << Reason{ReasonCode::HeaderInKeyedTable, {u"c-designated"_s}}
+            << u"--as c-designated holds each glyph under its code, with no place for a header: "
+               "give no --skip"_s
+            << u"「C (指示付き初期化子)」は字形をコードごとに持ち、ヘッダを置けません: 「ヘッダ」は "
+               "0 にしてください"_s;
         QTest::newRow("numbers of source text")
             << Reason{ReasonCode::NoRecord, {u"8"_s, u"numbers"_s}}
             << u"the table holds no record of 8 numbers"_s

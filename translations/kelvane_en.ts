@@ -755,6 +755,10 @@
         <source>ストライク</source>
         <translation>Strike</translation>
     </message>
+    <message>
+        <source>「%1」は字形をコードごとに持ち、ヘッダを置けません: %2は 0 にしてください</source>
+        <translation>“%1” holds each glyph under its code and has no place for a header: set %2 to 0</translation>
+    </message>
 </context>
 <context>
     <name>Step</name>
@@ -832,6 +836,34 @@
     <message>
         <source>GNU as アセンブラ</source>
         <translation>GNU as assembler</translation>
+    </message>
+    <message>
+        <source>C (指示付き初期化子)</source>
+        <translation>C (designated initialisers)</translation>
+    </message>
+    <message>
+        <source>Python (辞書)</source>
+        <translation>Python (dict)</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Rust</source>
+        <translation>Rust</translation>
+    </message>
+    <message>
+        <source>C#</source>
+        <translation>C#</translation>
+    </message>
+    <message>
+        <source>Java</source>
+        <translation>Java</translation>
+    </message>
+    <message>
+        <source>JavaScript</source>
+        <translation>JavaScript</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,3 @@
+module fonttest
+
+go 1.19
