@@ -201,8 +201,20 @@ std::optional<ImportedTable> ImportDialog::importedTable() const
     // A source text whose suffix names no form is of a language no writer knows.
     const TableForm form = text ? tableFormForPath(mPath) : TableForm::Binary;
     const bool known = form != TableForm::Binary || !text;
-    return ImportedTable{mPath, layoutBox->tableLayout(), known ? std::optional(form) : std::nullopt,
-                         text ? name : QString(), numbers ? numbers->table.values : QByteArray()};
+    ImportedTable imported{mPath, layoutBox->tableLayout(),
+                           known ? std::optional(form) : std::nullopt, text ? name : QString(),
+                           numbers ? numbers->table.values : QByteArray()};
+    imported.layout.crop = false; // a read option: the export writes every dot the font has
+    // As many codes as the table held: a first code alone writes on to 0xFF.
+    if (imported.layout.firstCode && !imported.layout.count)
+        imported.layout.count = decodedSpan(imported.values.size(), imported.layout).count;
+    if (imported.form) {
+        PlainFont read;
+        setFontDots(read.table(), mImported);
+        imported.rewritable = encodeTableText(read.table(), imported.layout, *imported.form,
+                                              imported.name, imported.values) == mBytes;
+    }
+    return imported;
 }
 
 // Every table of the file with identify's candidates for it, doubtful ones too.

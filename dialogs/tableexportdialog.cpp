@@ -242,7 +242,6 @@ void TableExportDialog::restoreSettings()
 void TableExportDialog::startFrom(const ImportedTable &table)
 {
     mImported = table;
-    mImported->layout.crop = false; // a read option: the export writes every dot the font has
     layoutBox->setTableLayout(mImported->layout);
     if (table.form)
         formChoice->setCurrentIndex(formChoice->findData(int(*table.form)));

@@ -5,6 +5,7 @@
 #include "render/fonts.h"
 #include "sourcetext/sourcetree.h"
 #include "sourcetext/textbytes.h"
+#include "tables/tablewriter.h"
 #include "tests/support/filedialog.h"
 #include "tests/support/mainformclicks.h"
 #include "tests/support/modal.h"
@@ -35,6 +36,23 @@ QByteArray tableValues(const QByteArray &text, const QString &name)
     return {};
 }
 
+// A table of a real font's glyphs, 0x20..0x7F, written as export-raw writes one.
+void writtenTable(const QString &path, const QString &name, int firstCode)
+{
+    PlainFont font;
+    setFontDots(font.table(),
+                windowOf(readGlyphs(RealWorld + QStringLiteral("adafruit-gfx/glcdfont.c.font.glyphs")), 0));
+    TableLayout layout;
+    layout.layout = RawLayout::Columns;
+    layout.firstBit = 0;
+    layout.bytesPerGlyph = 5;
+    layout.firstCode = firstCode;
+    layout.count = 0x60;
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(encodeTableText(font.table(), layout, TableForm::C, name));
+}
+
 } // namespace
 
 // "Import a table, fix it, write it back": テーブル出力 offers the table just imported in its
@@ -60,8 +78,12 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("bytesPerGlyph");
         QTest::addColumn<int>("firstCode");
-        QTest::newRow("C, graphics library's 5 columns")
-            << "adafruit-gfx/glcdfont.c" << "font" << 5 << 0;
+        QTest::addColumn<bool>("rewritable");
+        // The library's own file holds more than the table: it is not offered to be replaced.
+        QTest::newRow("C, graphics library's 5 columns, 8 rows")
+            << RealWorld + "adafruit-gfx/glcdfont.c" << "font" << 5 << 0 << false;
+        // The same table as export-raw writes it is the table alone: it is written back over.
+        QTest::newRow("C as the writer writes it") << QString() << "glcd_font" << 5 << 0x20 << true;
     }
 
     void importFixWriteBack()
@@ -70,10 +92,17 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, bytesPerGlyph);
         QFETCH(int, firstCode);
-        const QString path = mDir.filePath(QFileInfo(fixture).fileName());
+        QFETCH(bool, rewritable);
+        const QString path = mDir.filePath(fixture.isEmpty() ? QStringLiteral("written.c")
+                                                             : QFileInfo(fixture).fileName());
         QFile::remove(path);
-        QVERIFY(QFile::copy(RealWorld + fixture, path));
-        const QByteArray before = tableValues(fileBytes(path), name);
+        if (fixture.isEmpty())
+            writtenTable(path, name, firstCode);
+        else
+            QVERIFY(QFile::copy(fixture, path));
+        const QString saved = rewritable ? path : mDir.filePath(QStringLiteral("fixed.c"));
+        const QByteArray text = fileBytes(path);
+        const QByteArray before = tableValues(text, name);
         QVERIFY(!before.isEmpty());
 
         TMainForm form;
@@ -90,6 +119,7 @@ private slots:
         form.glyphToolItems().at(0)->trigger(); // 反転 of 'A'
 
         QString offeredName;
+        QString offeredFolder;
         QStringList offeredFile;
         {
             ModalAction save([&](QWidget *modal) {
@@ -97,8 +127,9 @@ private slots:
                     offeredName = dialog->nameEdit->text();
                     dialog->saveButton->click();
                 } else if (auto *files = qobject_cast<QFileDialog *>(modal)) {
+                    offeredFolder = files->directory().absolutePath();
                     offeredFile = files->selectedFiles();
-                    QVERIFY(chooseFile(modal, path));
+                    QVERIFY(chooseFile(modal, saved));
                 } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
                     box->button(QMessageBox::Yes)->click(); // yes, replace it
                 }
@@ -106,15 +137,27 @@ private slots:
             form.FileTableExport();
         }
         QCOMPARE(offeredName, name);
-        QCOMPARE(offeredFile, QStringList{path});
+        QCOMPARE(offeredFolder, mDir.path());
+        QCOMPARE(offeredFile.contains(path), rewritable);
 
         // Only the record of 'A' changed, and it holds the glyph as the editor shows it.
-        const QByteArray after = tableValues(fileBytes(path), name);
+        const QByteArray after = tableValues(fileBytes(saved), name);
         QCOMPARE(after.size(), before.size());
         const qsizetype record = qsizetype('A' - firstCode) * bytesPerGlyph;
         QCOMPARE(after.left(record), before.left(record));
         QCOMPARE(after.sliced(record + bytesPerGlyph), before.sliced(record + bytesPerGlyph));
         QVERIFY(after.sliced(record, bytesPerGlyph) != before.sliced(record, bytesPerGlyph));
+        if (rewritable) { // the text too, but for the line of 'A'
+            const QList<QByteArray> was = text.split('\n');
+            const QList<QByteArray> is = fileBytes(saved).split('\n');
+            QCOMPARE(is.size(), was.size());
+            QStringList changed;
+            for (qsizetype i = 0; i < was.size(); ++i)
+                if (is[i] != was[i])
+                    changed << QString::fromLatin1(is[i]);
+            QCOMPARE(changed.size(), 1);
+            QVERIFY2(changed[0].contains(QStringLiteral("0x41")), qPrintable(changed[0]));
+        }
     }
 };
 

@@ -174,7 +174,10 @@ void TMainForm::FileTableExport()
     TableExportDialog dialog(mFontTable, this);
     if (mImportedTable) {
         dialog.startFrom(*mImportedTable);
-        TableSaveDialog()->selectFile(mImportedTable->path); // back where it came from
+        // Back where it came from; over the file itself only when that loses nothing.
+        const QFileInfo from(mImportedTable->path);
+        TableSaveDialog()->setDirectory(from.absolutePath());
+        TableSaveDialog()->selectFile(mImportedTable->rewritable ? from.fileName() : QString());
     }
     while (dialog.exec() == QDialog::Accepted) {
         TableSaveDialog()->setDefaultSuffix(tableSuffix(dialog.tableForm()));
