@@ -1,8 +1,8 @@
 // The editor's start-up, Qt's Japanese translation loaded (or, given a language code as the
 // argument, that language's), to the first paint of all 256 glyphs, then exit; timed as a
 // whole process against startup_bare:
-//   hyperfine -N 'build/bench/startup_bare' 'build/bench/startup_editor'
-//                'build/bench/startup_editor en'    (one command line)
+//   hyperfine -N 'build/bench/startup_bare' 'build/bench/startup_menubar'
+//                'build/bench/startup_editor' 'build/bench/startup_editor en'  (one line)
 #include "bench/firstpaint.h"
 #include "render/fonts.h"
 #include "ui/mainform.h"
