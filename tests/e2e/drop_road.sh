@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Files dropped on the real editor from another program through XDND, as from a file manager:
-# the drop is taken, a table opens the import dialog and a .SUG opens as File → 開く does.
+# the drop is taken, a table opens the import dialog and a .SUG opens as File → Open does. The
+# editor runs in English, chosen for the run by --lang.
 # (That the dialog waits until the drop has returned is tst_glyphtools', through QDropEvent: a
 # Qt drag source does not wait for the target's last answer.)
 # Usage: drop_road.sh KELVANE KELVANE_CLI DRAG_SOURCE TABLE   (run under xvfb-run, 1280x1024)
@@ -52,14 +53,15 @@ cp "$table" "$work/table.c"
 { printf 'QZR GLYPH TABLE\0'; head -c 455 /dev/zero; printf '\x10'; head -c 1336 /dev/zero; } \
   > "$work/font.SUG"
 
-start_editor
-wait_for_window '^Kelvane \['
+# In English for this run (--lang), which the titles show.
+start_editor --lang en
+wait_for_window '^Kelvane \[New File\]$'
 pause 1
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y, WIDTH, HEIGHT
 grid_x=$((X + 300)) grid_y=$((Y + HEIGHT - 400))
 
 drop "$work/table.c" "$grid_x" "$grid_y"
-wait_for_window '^インポート: table.c$'
+wait_for_window '^Import: table.c$'
 import_dialog=$window
 xdotool windowfocus --sync "$import_dialog"
 xdotool key Escape
