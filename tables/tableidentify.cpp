@@ -109,6 +109,24 @@ TableLayout importLayout(QByteArrayView bytes, TableLayout layout, FontDots &dot
     return layout;
 }
 
+// True when some record has a lit bit beside the window's columns (or above its first bit):
+// a real font's rows and columns fit their bytes, so a first bit that cuts a column of some
+// glyph is the wrong one, where rows below the window (descenders) are common.
+bool cutsColumns(QByteArrayView bytes, const TableLayout &layout)
+{
+    const TableSpan span = decodedSpan(bytes.size(), layout);
+    for (int record = 0; record < span.count; ++record)
+        for (int index = 0; index < layout.bytesPerGlyph; ++index) {
+            const qsizetype at = layout.skip + qsizetype(record) * layout.bytesPerGlyph + index;
+            if (at >= bytes.size())
+                return false;
+            const ByteDots dots = recordByteDots(layout, index, quint8(bytes[at]));
+            if (dots.outside && !dots.belowOrAbove)
+                return true;
+        }
+    return false;
+}
+
 } // namespace
 
 QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &reference, int keep,
@@ -150,10 +168,13 @@ QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &refere
     }
     std::stable_sort(ranked.begin(), ranked.end(), better);
     ranked.resize(qMin<qsizetype>(ranked.size(), keep + 2));
-    // A layout that needs --crop drops dots of some glyph: a real table rarely does.
+    // A layout that needs --crop drops dots of some glyph: a real table rarely does, and
+    // hardly ever beside the glyphs' columns.
     for (TableCandidate &candidate : ranked) {
         candidate.layout = importLayout(bytes, candidate.layout, candidate.dots);
-        candidate.score = qBound(0.0, candidate.score - 0.05 * candidate.layout.crop, 1.0);
+        const bool cut = candidate.layout.crop && cutsColumns(bytes, candidate.layout);
+        candidate.score =
+            qBound(0.0, candidate.score - 0.05 * candidate.layout.crop - 0.05 * cut, 1.0);
     }
     std::stable_sort(ranked.begin(), ranked.end(), better);
     ranked.resize(qMin<qsizetype>(ranked.size(), keep));

@@ -573,7 +573,6 @@ private slots:
             {"hd44780sim/table",          "an unnamed array of glyph lists, each taken for a table"},
             {"canopyeda/glyph_rows",      "each glyph's code in a field (.c = 'A') beside its picture rows"},
             {"sparkfun8x7/char_table",    "an array per glyph, width byte first, through pointers"},
-            {"stm32cube/Font8_Table",     "rows in bits 7-3, most glyphs clear of bit 7: read from bit 6"},
             {"silabsglib/GLIB_FontNarrow6x8PixMap", "rows stored plane by plane, 100 bytes apart"},
             {"u8g2/u8x8_font_5x8_f",      "identify takes top row 1 and crops; the tile is drawn from row 0"},
             {"smartmatrix/__apple5x7_bitmap__", "rows as picture names (X_X_X___) defined in another file"},
