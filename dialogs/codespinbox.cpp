@@ -48,7 +48,7 @@ CodeSpinBox::CodeSpinBox(QWidget *parent) : QSpinBox(parent)
 
 QValidator::State CodeSpinBox::validate(QString &text, int &pos) const
 {
-    const TypedRange range = typedRange(text.startsWith(prefix()) ? text.sliced(2) : text);
+    const TypedRange range = typedRange(text.startsWith(prefix()) ? text.mid(prefix().size()) : text);
     if (!range.matched)
         return QSpinBox::validate(text, pos);
     const bool inRange = [&](std::optional<int> code) {

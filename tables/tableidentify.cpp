@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace kelvane {
 
@@ -109,22 +110,40 @@ TableLayout importLayout(QByteArrayView bytes, TableLayout layout, FontDots &dot
     return layout;
 }
 
-// True when some record has a lit bit beside the window's columns (or above its first bit):
-// a real font's rows and columns fit their bytes, so a first bit that cuts a column of some
-// glyph is the wrong one, where rows below the window (descenders) are common.
-bool cutsColumns(QByteArrayView bytes, const TableLayout &layout)
+// True when some record has a lit bit before its first bit, in a byte that holds dots: a real
+// font's glyphs start at their bytes' first bit, so a first bit that cuts the leading column
+// (or row) of some glyph is the wrong one, where dots past the window (descenders, a sixth
+// column) are common.
+bool cutsLeadingDots(QByteArrayView bytes, const TableLayout &layout)
 {
     const TableSpan span = decodedSpan(bytes.size(), layout);
+    const int held = layout.layout == RawLayout::Rows ? Glyph::Rows : Glyph::Columns;
     for (int record = 0; record < span.count; ++record)
         for (int index = 0; index < layout.bytesPerGlyph; ++index) {
             const qsizetype at = layout.skip + qsizetype(record) * layout.bytesPerGlyph + index;
             if (at >= bytes.size())
                 return false;
-            const ByteDots dots = recordByteDots(layout, index, quint8(bytes[at]));
-            if (dots.outside && !dots.belowOrAbove)
+            const int place = layout.layout == RawLayout::Rows ? index - layout.topRow : index;
+            if (place >= 0 && place < held && strayBits(quint8(bytes[at]), layout.firstBit))
                 return true;
         }
     return false;
+}
+
+// The share of the table's lit bits that a cropping import drops. A last record short of
+// bytes past the window is read as if they were 0, as importLayout reads it.
+double droppedShare(QByteArrayView bytes, const TableLayout &layout, const FontDots &dots)
+{
+    if (layout.codeBytes || layout.dotWidth)
+        return 0.0;
+    const TableSpan span = decodedSpan(bytes.size(), layout);
+    const qsizetype end = layout.skip + qsizetype(span.count) * layout.bytesPerGlyph;
+    QByteArray records = bytes.toByteArray();
+    records.resize(qMax(records.size(), end), '\0');
+    qsizetype lit = 0;
+    for (qsizetype i = layout.skip; i < end; ++i)
+        lit += std::popcount(quint8(records[i]));
+    return lit == 0 ? 0.0 : double(droppedDots(records, layout, dots)) / double(lit);
 }
 
 } // namespace
@@ -169,13 +188,24 @@ QList<TableCandidate> identifyTable(QByteArrayView bytes, const FontDots &refere
     std::stable_sort(ranked.begin(), ranked.end(), better);
     ranked.resize(qMin<qsizetype>(ranked.size(), keep + 2));
     // A layout that needs --crop drops dots of some glyph: a real table rarely does, and
-    // hardly ever beside the glyphs' columns.
+    // hardly ever before the glyphs' first bit. Of layouts that drop rows (descenders below the
+    // window, say), the one that drops the fewest dots keeps the glyphs whole: the others lose
+    // by how many more they drop (-1: drops none, no crop).
+    QList<double> lost;
     for (TableCandidate &candidate : ranked) {
         candidate.layout = importLayout(bytes, candidate.layout, candidate.dots);
-        const bool cut = candidate.layout.crop && cutsColumns(bytes, candidate.layout);
-        candidate.score =
-            qBound(0.0, candidate.score - 0.05 * candidate.layout.crop - 0.05 * cut, 1.0);
+        const bool crop = candidate.layout.crop;
+        const bool cut = crop && cutsLeadingDots(bytes, candidate.layout);
+        candidate.score = qBound(0.0, candidate.score - 0.05 * crop - 0.05 * cut, 1.0);
+        lost << (crop ? droppedShare(bytes, candidate.layout, candidate.dots) : -1.0);
     }
+    double fewest = 1.0;
+    for (const double share : lost)
+        if (share >= 0)
+            fewest = std::min(fewest, share);
+    for (qsizetype i = 0; i < ranked.size(); ++i)
+        if (lost[i] >= 0)
+            ranked[i].score = qBound(0.0, ranked[i].score - 1.5 * (lost[i] - fewest), 1.0);
     std::stable_sort(ranked.begin(), ranked.end(), better);
     ranked.resize(qMin<qsizetype>(ranked.size(), keep));
     return ranked;

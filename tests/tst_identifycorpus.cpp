@@ -574,7 +574,6 @@ private slots:
             {"canopyeda/glyph_rows",      "each glyph's code in a field (.c = 'A') beside its picture rows"},
             {"sparkfun8x7/char_table",    "an array per glyph, width byte first, through pointers"},
             {"silabsglib/GLIB_FontNarrow6x8PixMap", "rows stored plane by plane, 100 bytes apart"},
-            {"u8g2/u8x8_font_5x8_f",      "identify takes top row 1 and crops; the tile is drawn from row 0"},
             {"smartmatrix/__apple5x7_bitmap__", "rows as picture names (X_X_X___) defined in another file"},
         };
         // clang-format on
