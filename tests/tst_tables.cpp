@@ -12,6 +12,7 @@
 #include "tables/tablewriter.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
+#include "tests/support/tableroundtrip.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/noise.h"
 #include "tests/support/sanitizer.h"
@@ -371,15 +372,8 @@ private slots:
         PlainFont font, base;
         randomFont(font.table(), 14);
         randomFont(base.table(), 15);
-        const QByteArray written = encodeTableText(font.table(), layout, form, "table_1");
-        const FontReading read = decodeTableInput(written, layout, fontDots(base.table()));
-        QVERIFY2(read.dots, qPrintable(cli::englishMessage(read.error)));
-        const TableSpan span = encodedSpan(layout);
-        for (int code = 0; code < GlyphCount; ++code) {
-            const bool inTable = code >= span.firstCode && code < span.firstCode + span.count;
-            const Glyph &expected = inTable ? font.table().glyph(code) : base.table().glyph(code);
-            QCOMPARE((*read.dots)[code], expected.dots());
-        }
+        const QString fault = roundTripFault(font.table(), base.table(), layout, form);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A table stored upside down, byte for byte: a record's first row (a column byte's first

@@ -7,6 +7,7 @@
 #include "tables/tablesuffixes.h"
 #include "tables/tablewriter.h"
 #include "tests/support/clirun.h"
+#include "tests/support/tableroundtrip.h"
 #include "tests/support/glyphart.h"
 
 #include <QDir>
@@ -299,15 +300,8 @@ private slots:
         randomFont(font.table(), 21);
         randomFont(base.table(), 22);
         QVERIFY(!tableFormProblem(form, layout));
-        const QByteArray written = encodeTableText(font.table(), layout, form, "table_1");
-        const FontReading read = decodeTableInput(written, layout, fontDots(base.table()));
-        QVERIFY2(read.dots, qPrintable(cli::englishMessage(read.error)));
-        const TableSpan span = encodedSpan(layout);
-        for (int code = 0; code < GlyphCount; ++code) {
-            const bool inTable = code >= span.firstCode && code < span.firstCode + span.count;
-            const Glyph &expected = inTable ? font.table().glyph(code) : base.table().glyph(code);
-            QCOMPARE((*read.dots)[code], expected.dots());
-        }
+        const QString fault = roundTripFault(font.table(), base.table(), layout, form);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     // A form that holds each record under its code has no place for a header; the others do.
