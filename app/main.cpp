@@ -1,6 +1,6 @@
+#include "render/fonts.h"
 #include "settingsplace.h"
 #include "textlocale.h"
-#include "render/fonts.h"
 #include "ui/mainform.h"
 #include "ui/translation.h"
 
@@ -28,17 +28,18 @@ QString helpText()
     parser.setApplicationDescription(QCoreApplication::translate(
         "main", "5x7 ドットマトリクス文字 LCD の 256 文字のフォントを編集します。"));
     // The editor's own, since Qt's describe themselves in English whatever the translation.
-    parser.addOption({{u"h"_s, u"help"_s}, QCoreApplication::translate("main", "このヘルプを表示します。")});
+    parser.addOption(
+        {{u"h"_s, u"help"_s}, QCoreApplication::translate("main", "このヘルプを表示します。")});
     parser.addOption({{u"v"_s, u"version"_s},
                       QCoreApplication::translate("main", "バージョン情報を表示します。")});
-    parser.addOption({u"lang"_s,
-                      QCoreApplication::translate(
-                          "main", "この実行だけ、この言語で表示します (%1)。")
-                          .arg(kelvane::editorLanguages().join(u", "_s)),
-                      QCoreApplication::translate("main", "言語")});
-    parser.addPositionalArgument(u"FONT.SUG"_s,
-                                 QCoreApplication::translate("main", "起動時に開くフォント (省略できます)"),
-                                 u"[FONT.SUG]"_s);
+    parser.addOption(
+        {u"lang"_s,
+         QCoreApplication::translate("main", "この実行だけ、この言語で表示します (%1)。")
+             .arg(kelvane::editorLanguages().join(u", "_s)),
+         QCoreApplication::translate("main", "言語")});
+    parser.addPositionalArgument(
+        u"FONT.SUG"_s, QCoreApplication::translate("main", "起動時に開くフォント (省略できます)"),
+        u"[FONT.SUG]"_s);
     return parser.helpText();
 }
 

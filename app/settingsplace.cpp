@@ -19,8 +19,8 @@ void keepSettingsInOwnFolder()
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
     QSettings::setDefaultFormat(QSettings::IniFormat);
     const QString file = QSettings().fileName(); // .../kelvane/kelvane.ini
-    const QString earlier = own + QLatin1Char('/') + QCoreApplication::applicationName() +
-                            QStringLiteral(".conf");
+    const QString earlier =
+        own + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".conf");
     if (!QFile::exists(file) && QFile::exists(earlier))
         QFile::copy(earlier, file); // the same INI text; the old file stays for an old version
 }

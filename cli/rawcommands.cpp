@@ -250,7 +250,7 @@ int runIdentify(const Invocation &invocation)
     }
     if (bytes.size() > MaxInputBytes) // a table; fonts are read up to their larger limit
         throw FileTrouble{inputName(input), u"larger than %1 MiB: no font file is that long"_s.arg(
-                                              MaxInputBytes / (1024 * 1024))};
+                                                MaxInputBytes / (1024 * 1024))};
     // identifyFile reads a binary table whole, whatever --array says.
     if (invocation.isSet(u"array"_s) && !looksLikeSourceText(bytes))
         warnArrayIgnored(invocation, input, BinaryTable);
@@ -262,8 +262,8 @@ int runIdentify(const Invocation &invocation)
     }
     if (found.isEmpty() || found.first().candidate.score < PlausibleScore)
         throw FileTrouble{inputName(input),
-                        u"nothing plausible: no table and layout gives glyphs that look like a "
-                        "5 x 7 font"_s};
+                          u"nothing plausible: no table and layout gives glyphs that look like a "
+                          "5 x 7 font"_s};
     QByteArray text;
     qsizetype longest = 0;
     for (qsizetype i = 0; i < found.size(); ++i)

@@ -360,7 +360,8 @@ QString englishPlace(const Place &place)
 QString englishMessage(const FormatError &error)
 {
     const QString where = englishPlace(error.place);
-    return where.isEmpty() ? englishReason(error.reason) : where + u": "_s + englishReason(error.reason);
+    return where.isEmpty() ? englishReason(error.reason)
+                           : where + u": "_s + englishReason(error.reason);
 }
 
 QString englishMessage(const FileError &error)

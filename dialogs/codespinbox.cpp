@@ -25,8 +25,8 @@ std::optional<int> hexNumber(const QString &digits)
 
 TypedRange typedRange(const QString &text)
 {
-    static const QRegularExpression Range(QStringLiteral(
-        "^\\s*(?:0x)?([0-9a-f]*)\\s*(?:\\.\\.?|-)\\s*(?:0x)?([0-9a-f]*)\\s*$"),
+    static const QRegularExpression Range(
+        QStringLiteral("^\\s*(?:0x)?([0-9a-f]*)\\s*(?:\\.\\.?|-)\\s*(?:0x)?([0-9a-f]*)\\s*$"),
         QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = Range.match(text);
     if (!match.hasMatch())
@@ -48,12 +48,15 @@ CodeSpinBox::CodeSpinBox(QWidget *parent) : QSpinBox(parent)
 
 QValidator::State CodeSpinBox::validate(QString &text, int &pos) const
 {
-    const TypedRange range = typedRange(text.startsWith(prefix()) ? text.mid(prefix().size()) : text);
+    const TypedRange range =
+        typedRange(text.startsWith(prefix()) ? text.mid(prefix().size()) : text);
     if (!range.matched)
         return QSpinBox::validate(text, pos);
-    const bool inRange = [&](std::optional<int> code) {
-        return code && *code >= minimum() && *code <= maximum();
-    }(range.first) && range.last && *range.last >= *range.first && *range.last <= maximum();
+    const bool inRange =
+        [&](std::optional<int> code) {
+            return code && *code >= minimum() && *code <= maximum();
+        }(range.first) &&
+        range.last && *range.last >= *range.first && *range.last <= maximum();
     return inRange ? QValidator::Acceptable : QValidator::Intermediate;
 }
 

@@ -190,8 +190,7 @@ void ImportDialog::showReading(const FontReading &reading, const QString &loss,
     mImported = reading.dots.value_or(mCurrent);
     const CodeMarks changed = changedCodes(mCurrent, mImported);
     previewView->showFont(mImported, changed, reading.dots ? kept : CodeMarks());
-    lossLine->setText(
-        reading.dots || !loss.isEmpty() ? loss : editorMessage(reading.error));
+    lossLine->setText(reading.dots || !loss.isEmpty() ? loss : editorMessage(reading.error));
     lossLine->setToolTip(lossLine->text()); // whole, should it be longer than the line's room
     buttons->button(QDialogButtonBox::Ok)->setEnabled(reading.dots.has_value());
     ++mRedraws;

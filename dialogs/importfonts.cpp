@@ -48,12 +48,12 @@ public:
     void setFittedSize(int size)
     {
         mFitted = size;
-        setSpecialValueText(
-            size > 0 ? translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog",
-                                                    "%1 (%2 px、はみ出す字形は小さく)"))
-                           .arg(autoText())
-                           .arg(size)
-                     : autoText());
+        setSpecialValueText(size > 0
+                                ? translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog",
+                                                               "%1 (%2 px、はみ出す字形は小さく)"))
+                                      .arg(autoText())
+                                      .arg(size)
+                                : autoText());
     }
 
     void stepBy(int steps) override
@@ -125,7 +125,8 @@ void ImportDialog::addStrikeOptions(QFormLayout *form)
     }
     // Any row of the tallest strike can be the cell's top: a console font is 16 rows high.
     const int tallest = mFontKind.strikeHeights.isEmpty() ? 0 : mFontKind.strikeHeights.last();
-    topRow = spinBox(options, 0, std::max(tableOptionRow(TableOption::TopRow).maximum, tallest - 1));
+    topRow =
+        spinBox(options, 0, std::max(tableOptionRow(TableOption::TopRow).maximum, tallest - 1));
     form->addRow(editorOptionLabel(TableOption::TopRow), topRow);
     connect(topRow, &QSpinBox::valueChanged, this, &ImportDialog::updateFont);
     // The table's label, with a key of its own beside the charset's.

@@ -28,8 +28,7 @@ Q_DECLARE_METATYPE(kelvane::SourceText)
 
 namespace kelvane {
 
-void setSourceText(QObject *object, const char *property, const char *context,
-                   const char *source)
+void setSourceText(QObject *object, const char *property, const char *context, const char *source)
 {
     object->setProperty(keyOf(property), QVariant::fromValue(SourceText{context, source}));
     object->setProperty(property, QCoreApplication::translate(context, source));
@@ -44,8 +43,8 @@ void translateSourceTexts(QObject *root)
             if (!key.startsWith("source:"))
                 continue;
             const auto text = object->property(key).value<SourceText>();
-            object->setProperty(key.sliced(7), QCoreApplication::translate(text.context,
-                                                                           text.source));
+            object->setProperty(key.sliced(7),
+                                QCoreApplication::translate(text.context, text.source));
         }
 }
 

@@ -12,11 +12,16 @@ namespace {
 // Labels and patterns exactly as the dialog shows them: half-width katakana, the leading space
 // of entry 4, and the case of each (the label says "*.asm", the pattern "*.ASM").
 constexpr std::array<ExportFilter, ExportFilterCount> ExportFilters = {{
-    {QT_TRANSLATE_NOOP("FileFilter", "ｱｾﾝﾌﾞﾗ 0bit目lsb(*.asm)"), u"*.ASM", u".ASM", encodeAsmLsb, ASM_SrcOut_lsb},
-    {QT_TRANSLATE_NOOP("FileFilter", "ｱｾﾝﾌﾞﾗ 0bit目msb(*.asm)"), u"*.ASM", u".ASM", encodeAsmMsb, ASM_SrcOut_msb},
-    {QT_TRANSLATE_NOOP("FileFilter", "C言語 0bit目lsb(*.c)"), u"*.C", u".C", encodeCTable, C_SrcOut_lsb},
-    {QT_TRANSLATE_NOOP("FileFilter", " TVarnel LCDコンポーネント(*.inc)"), u"*.inc", u".inc", encodeIncludeFile, Deko_SrcOut},
-    {QT_TRANSLATE_NOOP("FileFilter", "PASCAL(*.PAS)"), u"*.PAS", u".PAS", encodePascalTable, PAS_SrcOut},
+    {QT_TRANSLATE_NOOP("FileFilter", "ｱｾﾝﾌﾞﾗ 0bit目lsb(*.asm)"), u"*.ASM", u".ASM", encodeAsmLsb,
+     ASM_SrcOut_lsb},
+    {QT_TRANSLATE_NOOP("FileFilter", "ｱｾﾝﾌﾞﾗ 0bit目msb(*.asm)"), u"*.ASM", u".ASM", encodeAsmMsb,
+     ASM_SrcOut_msb},
+    {QT_TRANSLATE_NOOP("FileFilter", "C言語 0bit目lsb(*.c)"), u"*.C", u".C", encodeCTable,
+     C_SrcOut_lsb},
+    {QT_TRANSLATE_NOOP("FileFilter", " TVarnel LCDコンポーネント(*.inc)"), u"*.inc", u".inc",
+     encodeIncludeFile, Deko_SrcOut},
+    {QT_TRANSLATE_NOOP("FileFilter", "PASCAL(*.PAS)"), u"*.PAS", u".PAS", encodePascalTable,
+     PAS_SrcOut},
 }};
 
 bool isFolderSeparator(QChar c)

@@ -111,15 +111,17 @@ QList<TableFormRow> classicRows()
     const TextSyntax gnuAs{"/* ", " */", "\t.byte\t", "", "\t.section .rodata\n\t.globl %1\n%1:\n",
                            "", true, words(GccMacros)};
     return {
-        {TableForm::Binary, "bin", QT_TRANSLATE_NOOP("TableForm", "バイナリ"), "binary", {"bin", "rom"}, "the bytes themselves"},
-        {TableForm::C, "c", QT_TRANSLATE_NOOP("TableForm", "C"), "C", {"c", "h"}, "const unsigned char NAME[N] = {...};", c},
+        {TableForm::Binary, "bin", QT_TRANSLATE_NOOP("TableForm", "バイナリ"), "binary",
+         {"bin", "rom"}, "the bytes themselves"},
+        {TableForm::C, "c", QT_TRANSLATE_NOOP("TableForm", "C"), "C", {"c", "h"},
+         "const unsigned char NAME[N] = {...};", c},
         {TableForm::CDesignated, "c-designated",
          QT_TRANSLATE_NOOP("TableForm", "C (指示付き初期化子)"), "C", {"c", "h"},
          "NAME[CODES][N] = { [0x41] = {...}, ... };", designated, false},
-        {TableForm::Asm, "asm", QT_TRANSLATE_NOOP("TableForm", "アセンブラ"), "assembler", {"asm", "inc"},
-         "NAME: then db 0x..,0x.. lines", asmText},
-        {TableForm::GnuAsm, "gas", QT_TRANSLATE_NOOP("TableForm", "GNU as アセンブラ"), "GNU as", {"s", "S"},
-         ".globl NAME, NAME: then .byte lines", gnuAs},
+        {TableForm::Asm, "asm", QT_TRANSLATE_NOOP("TableForm", "アセンブラ"), "assembler",
+         {"asm", "inc"}, "NAME: then db 0x..,0x.. lines", asmText},
+        {TableForm::GnuAsm, "gas", QT_TRANSLATE_NOOP("TableForm", "GNU as アセンブラ"), "GNU as",
+         {"s", "S"}, ".globl NAME, NAME: then .byte lines", gnuAs},
     };
 }
 
@@ -150,7 +152,8 @@ QList<TableFormRow> programRows()
     const TextSyntax javaScript{"// ", "", "  ", "", "export const %1 = new Uint8Array([\n",
                                 "]);\n", false, words(JavaScriptWords)};
     return {
-        {TableForm::Python, "python", QT_TRANSLATE_NOOP("TableForm", "Python"), "Python", {"py"}, "NAME = bytes([...])", python},
+        {TableForm::Python, "python", QT_TRANSLATE_NOOP("TableForm", "Python"), "Python", {"py"},
+         "NAME = bytes([...])", python},
         {TableForm::PythonDict, "python-dict", QT_TRANSLATE_NOOP("TableForm", "Python (辞書)"),
          "Python", {"py"}, "NAME = { 0x41: bytes([...]), ... }", dict, false},
         {TableForm::Go, "go", QT_TRANSLATE_NOOP("TableForm", "Go"), "Go", {"go"},

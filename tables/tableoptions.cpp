@@ -111,7 +111,8 @@ QList<TableOptionRow> makeOptionRows()
         {Bytes, "bytes", "N", QT_TRANSLATE_NOOP("TableOption", "1文字のバイト数(&Y):"), 1, 16, 8,
          "bytes per glyph record: rows 7..16, columns 5..16 (default 8);\n"
          "bytes past the 7 rows or 5 columns are padding",
-         Number, fieldOf<&TableLayout::bytesPerGlyph>(), "bytes", {true, false, "%1 bytes a glyph"}},
+         Number, fieldOf<&TableLayout::bytesPerGlyph>(), "bytes",
+         {true, false, "%1 bytes a glyph"}},
         {TopRow, "top-row", "R", QT_TRANSLATE_NOOP("TableOption", "上端の行(&T):"), 0, 8, 0,
          "the record's dot row that is the glyph's top row (default 0;\n"
          "with --bottom-first, its bottom row)",
@@ -120,7 +121,8 @@ QList<TableOptionRow> makeOptionRows()
          QT_TRANSLATE_NOOP("TableOption", "下の行から順に並ぶ(&U)"), 0, 1, 0,
          "the glyph stored upside down: a record's first row (a column\n"
          "byte's first dot) is the glyph's bottom row",
-         Flag, fieldOf<&TableLayout::bottomFirst>(), "bottomFirst", {false, false, "bottom row first"}},
+         Flag, fieldOf<&TableLayout::bottomFirst>(), "bottomFirst",
+         {false, false, "bottom row first"}},
         {Skip, "skip", "N", QT_TRANSLATE_NOOP("TableOption", "ヘッダ(&H):"), 0, MaxTableBytes, 0,
          "header bytes (numbers, for source text) before the first record",
          Number, fieldOf<&TableLayout::skip>(), "header"},
@@ -159,7 +161,8 @@ QList<TableOptionRow> makeOptionRows()
         {Charset, "charset", "NAME", QT_TRANSLATE_NOOP("TableOption", "文字セット(&C):"), 0, 0, 0,
          "the character set of character keys: latin1, cp437,\n"
          "jisx0201, cp932-single or cp1252 (default latin1)"},
-        {Form, "as", formWords(), QT_TRANSLATE_NOOP("TableOption", "形式(&O):"), 0, 0, 0, formHelp(), Choice},
+        {Form, "as", formWords(),
+         QT_TRANSLATE_NOOP("TableOption", "形式(&O):"), 0, 0, 0, formHelp(), Choice},
         {Name, "name", "IDENT", QT_TRANSLATE_NOOP("TableOption", "配列名(&M):"), 0, 0, 0,
          "the array's name in source text (default font)"},
     };

@@ -381,8 +381,8 @@ private slots:
             << QStringList{"export-raw", "--name", "func", "FONT", "OUT.go"} << 2 << QByteArray()
             << "--name 'func' is a reserved word in Go, which refuses it as a name";
         QTest::newRow("--name FontTable in Java, where a field may share its class's name")
-            << QStringList{"export-raw", "--as", "java", "--name", "FontTable", "--count", "1",
-                           "FONT", "OUT"}
+            << QStringList{"export-raw", "--as", "java", "--name", "FontTable",
+                           "--count",    "1",    "FONT", "OUT"}
             << 0 << QByteArray() << "";
         QTest::newRow("--skip in a dict keyed by code")
             << QStringList{"export-raw", "--as", "python-dict", "--skip", "2", "FONT", "OUT"} << 2

@@ -696,11 +696,12 @@ private slots:
                                            "..#..\n"
                                            ".#...\n"));
         // clang-format on
-        const CliResult cli = runCli({"import-font", path, mDir.filePath("descender.SUG"),
-                                      "--top-row", "1", "--crop"});
+        const CliResult cli = runCli(
+            {"import-font", path, mDir.filePath("descender.SUG"), "--top-row", "1", "--crop"});
         QCOMPARE(cli.exitCode, 0);
         PlainFont imported;
-        QCOMPARE(readSugFile(imported.table(), mDir.filePath("descender.SUG")), LoadOutcome::Loaded);
+        QCOMPARE(readSugFile(imported.table(), mDir.filePath("descender.SUG")),
+                 LoadOutcome::Loaded);
         QCOMPARE(fontDots(imported.table())[','], fontDots(window.fontTable())[',']);
     }
 
@@ -1601,10 +1602,12 @@ private slots:
                 for (int i = 0; i < box->count(); ++i)
                     for (const QString &word : commandLine)
                         QVERIFY2(!box->itemText(i).contains(QRegularExpression(
-                                     QStringLiteral("\\b") + QRegularExpression::escape(word) + QStringLiteral("\\b"))),
+                                     QStringLiteral("\\b") + QRegularExpression::escape(word) +
+                                     QStringLiteral("\\b"))),
                                  qPrintable(box->itemText(i)));
         // A preset says what it is for: the 5-column font of graphics-display drivers.
-        QVERIFY(exported.presetChoice->findText(QStringLiteral("グラフィック表示器"), Qt::MatchStartsWith) > 0);
+        QVERIFY(exported.presetChoice->findText(QStringLiteral("グラフィック表示器"),
+                                                Qt::MatchStartsWith) > 0);
     }
 
     // A write that fails is told, and the dialog comes back with its settings to try again.
@@ -1623,8 +1626,8 @@ private slots:
                     box->accept();
                     return;
                 }
-                const QString target = exports == 1 ? dir.filePath("no/such/folder/table")
-                                                    : dir.filePath("table");
+                const QString target =
+                    exports == 1 ? dir.filePath("no/such/folder/table") : dir.filePath("table");
                 if (chooseFile(modal, target))
                     return;
                 auto *dialog = qobject_cast<TableExportDialog *>(modal);
@@ -1678,8 +1681,7 @@ private slots:
         TableLayout layout = classicLayout();
         layout.skip = 2;
         dialog.layoutBox->setTableLayout(layout);
-        dialog.formChoice->setCurrentIndex(
-            dialog.formChoice->findData(int(TableForm::PythonDict)));
+        dialog.formChoice->setCurrentIndex(dialog.formChoice->findData(int(TableForm::PythonDict)));
         QCOMPARE(dialog.problemLine->text(),
                  QString("「Python (辞書)」は字形をコードごとに持ち、ヘッダを置けません: "
                          "「ヘッダ」は 0 にしてください"));

@@ -136,7 +136,8 @@ private slots:
         QVERIFY(english.contains(QStringLiteral("&LCD Preview...")));
         QCOMPARE(form.windowTitle(), QStringLiteral("Kelvane [New File]"));
         const QString cell = form.glyphWidget('A')->accessibleName();
-        QVERIFY2(cell.startsWith(QStringLiteral("0x41 A, ")) && cell.endsWith(QStringLiteral(" dots lit")),
+        QVERIFY2(cell.startsWith(QStringLiteral("0x41 A, ")) &&
+                     cell.endsWith(QStringLiteral(" dots lit")),
                  qPrintable(cell));
         QVERIFY(languageItem(form, English)->isChecked());
 
@@ -159,7 +160,9 @@ private slots:
                      qPrintable(items[i]->text()));
             QCOMPARE(items[i]->shortcut(), japanese[i].second);
             QCOMPARE(items[i]->text().count(QLatin1Char('&')),
-                     items[i]->text().contains(QStringLiteral("&&")) ? 2 : japanese[i].first.isNull() ? 0 : 1);
+                     items[i]->text().contains(QStringLiteral("&&")) ? 2
+                     : japanese[i].first.isNull()                    ? 0
+                                                                     : 1);
         }
     }
 
@@ -185,8 +188,8 @@ private slots:
             : dialog == "about"         ? std::function<void()>([&] { form.HelpAbout(); })
             : dialog == "open"          ? std::function<void()>([&] { form.OpenDialog()->exec(); })
             : dialog == "export source" ? std::function<void()>([&] { form.SaveDialog1()->exec(); })
-            : dialog == "import"        ? std::function<void()>([&] { form.ImportFileDialog()->exec(); })
-                                        : std::function<void()>([&] { form.TableSaveDialog()->exec(); });
+            : dialog == "import" ? std::function<void()>([&] { form.ImportFileDialog()->exec(); })
+                                 : std::function<void()>([&] { form.TableSaveDialog()->exec(); });
         const QStringList english = textsOfModal(open);
         QVERIFY(!english.isEmpty());
         QVERIFY2(japaneseAmong(english).isEmpty(), qPrintable(japaneseAmong(english).join('\n')));
@@ -194,7 +197,8 @@ private slots:
         chooseLanguage(form, FirstLanguage);
         const QStringList japanese = textsOfModal(open);
         QVERIFY(!japanese.isEmpty());
-        QVERIFY2(japaneseAmong(japanese).isEmpty() != japaneseTexts, qPrintable(japanese.join('\n')));
+        QVERIFY2(japaneseAmong(japanese).isEmpty() != japaneseTexts,
+                 qPrintable(japanese.join('\n')));
     }
 
     // The choice is kept for the next start; --lang chooses for one run and keeps nothing.
@@ -220,8 +224,8 @@ private slots:
         QTest::addColumn<QStringList>("left");
         const QString font = QStringLiteral("font.SUG");
         QTest::newRow("none") << QStringList{font} << FirstLanguage << true << QStringList{font};
-        QTest::newRow("--lang en") << QStringList{"--lang", "en", font} << English << true
-                                   << QStringList{font};
+        QTest::newRow("--lang en")
+            << QStringList{"--lang", "en", font} << English << true << QStringList{font};
         QTest::newRow("--lang=EN after the font")
             << QStringList{font, "--lang=EN"} << English << true << QStringList{font};
         QTest::newRow("unknown") << QStringList{"--lang", "xx", font} << FirstLanguage << false

@@ -70,7 +70,8 @@ private slots:
             if (menu->isVisible())
                 bar << menu->text();
         // The language menu is appended after About, its title the same in every language.
-        QCOMPARE(bar, QStringList({"ファイル(&F)", "編集(&E)", "About(&H)", "言語 / Language(&L)"}));
+        QCOMPARE(bar,
+                 QStringList({"ファイル(&F)", "編集(&E)", "About(&H)", "言語 / Language(&L)"}));
         QCOMPARE(entries(form.FileMenu),
                  QStringList({"開く(&O)...", "名前をつけて保存(&A)...", "ソース出力(&S)",
                               "インポート(&I)...", "テーブル出力(&T)...", "-", "印刷(&P)...",

@@ -132,8 +132,9 @@ private slots:
         // No English sentence: two English words in a row are one.
         static const QRegularExpression EnglishWords(u"\\b[A-Za-z]{2,}\\s+[A-Za-z]{2,}\\b"_s);
         QVERIFY2(!japanese.contains(EnglishWords), qPrintable(japanese));
-        QVERIFY2(japanese.contains(QRegularExpression(u"[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"_s)),
-                 qPrintable(japanese));
+        QVERIFY2(
+            japanese.contains(QRegularExpression(u"[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"_s)),
+            qPrintable(japanese));
         // What the command line leaves out, the editor may too; what the editor names, the
         // command line does.
         for (const QString &value : SampleArgs)
@@ -157,7 +158,8 @@ private slots:
         QFETCH(QString, japanese);
         const FileError error = FileError::fromErrno(u"/x/y"_s, osError);
         QCOMPARE(editorMessage(error), u"/x/y: "_s + japanese);
-        QCOMPARE(cli::englishMessage(error), u"/x/y: "_s + QString::fromLocal8Bit(strerror(osError)));
+        QCOMPARE(cli::englishMessage(error),
+                 u"/x/y: "_s + QString::fromLocal8Bit(strerror(osError)));
     }
 
     void placesInEachLanguage()
@@ -207,7 +209,8 @@ private slots:
             << Reason{ReasonCode::HeaderInKeyedTable, {u"c-designated"_s}}
             << u"--as c-designated holds each glyph under its code, with no place for a header: "
                "give no --skip"_s
-            << u"「C (指示付き初期化子)」は字形をコードごとに持ち、ヘッダを置けません: 「ヘッダ」は "
+            << u"「C (指示付き初期化子)」は字形をコードごとに持ち、ヘッダを置けません: "
+               u"「ヘッダ」は "
                "0 にしてください"_s;
         QTest::newRow("numbers of source text")
             << Reason{ReasonCode::NoRecord, {u"8"_s, u"numbers"_s}}
@@ -238,8 +241,7 @@ private slots:
     void editorWordsEveryCodeInEnglish()
     {
         QFETCH(Reason, reason);
-        const EditorWordings wordings =
-            editorWordings([&reason] { return editorReason(reason); });
+        const EditorWordings wordings = editorWordings([&reason] { return editorReason(reason); });
         QVERIFY2(!wordings.japanese.isEmpty(), reasonCodeName(reason.code));
         QVERIFY2(wordings.japanese.contains(JapaneseText), qPrintable(wordings.japanese));
         checkEditorEnglish(wordings.english, wordings.japanese);

@@ -35,7 +35,8 @@ private slots:
         QCOMPARE(QFileInfo(QSettings().fileName()).absolutePath(),
                  config.filePath(QStringLiteral("kelvane")));
         QSettings qt(QSettings::UserScope, QStringLiteral("QtProject"));
-        QCOMPARE(QFileInfo(qt.fileName()).absolutePath(), config.filePath(QStringLiteral("kelvane")));
+        QCOMPARE(QFileInfo(qt.fileName()).absolutePath(),
+                 config.filePath(QStringLiteral("kelvane")));
     }
 };
 

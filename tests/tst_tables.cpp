@@ -12,10 +12,10 @@
 #include "tables/tablewriter.h"
 #include "tests/support/childprocess.h"
 #include "tests/support/clirun.h"
-#include "tests/support/tableroundtrip.h"
 #include "tests/support/glyphart.h"
 #include "tests/support/noise.h"
 #include "tests/support/sanitizer.h"
+#include "tests/support/tableroundtrip.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -296,8 +296,9 @@ private slots:
         QFETCH(QByteArray, input);
         const FontReading refused = decodeTableInput(input, drawnLayout(false), FontDots{});
         QVERIFY(!refused.dots);
-        QVERIFY2(cli::englishReason(refused.error.reason).startsWith("glyph 0x42: byte 0x70 lights dots outside the "
-                                                 "5 x 7 window: --top-row"),
+        QVERIFY2(cli::englishReason(refused.error.reason)
+                     .startsWith("glyph 0x42: byte 0x70 lights dots outside the "
+                                 "5 x 7 window: --top-row"),
                  qPrintable(cli::englishMessage(refused.error)));
 
         const FontReading cropped = decodeTableInput(input, drawnLayout(true), FontDots{});
@@ -1090,7 +1091,8 @@ private slots:
         QTest::addColumn<QByteArray>("input");
         for (quint32 seed = 1; seed <= 3; ++seed) {
             for (int limit : {2, 4, 8, 32, 128, 256})
-                QTest::addRow("bytes 0..%d, seed %u", limit - 1, seed) << randomBytes(seed, 2048, limit);
+                QTest::addRow("bytes 0..%d, seed %u", limit - 1, seed)
+                    << randomBytes(seed, 2048, limit);
             for (int percent : {5, 15, 30, 50, 70, 90})
                 QTest::addRow("%d%% of bits lit, seed %u", percent, seed)
                     << randomDots(seed, 2048, percent);

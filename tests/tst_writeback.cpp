@@ -40,8 +40,9 @@ QByteArray tableValues(const QByteArray &text, const QString &name)
 void writtenTable(const QString &path, const QString &name, int firstCode)
 {
     PlainFont font;
-    setFontDots(font.table(),
-                windowOf(readGlyphs(RealWorld + QStringLiteral("adafruit-gfx/glcdfont.c.font.glyphs")), 0));
+    setFontDots(
+        font.table(),
+        windowOf(readGlyphs(RealWorld + QStringLiteral("adafruit-gfx/glcdfont.c.font.glyphs")), 0));
     TableLayout layout;
     layout.layout = RawLayout::Columns;
     layout.firstBit = 0;
@@ -81,7 +82,8 @@ private slots:
         QTest::addColumn<bool>("rewritable");
         // The library's own file holds more than the table: it is not offered to be replaced.
         QTest::newRow("C, graphics library's 5 columns, 8 rows")
-            << RealWorld + "adafruit-gfx/glcdfont.c" << "font" << 5 << 0 << false;
+            << RealWorld + "adafruit-gfx/glcdfont.c"
+            << "font" << 5 << 0 << false;
         // The same table as export-raw writes it is the table alone: it is written back over.
         QTest::newRow("C as the writer writes it") << QString() << "glcd_font" << 5 << 0x20 << true;
     }

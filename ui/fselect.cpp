@@ -181,7 +181,7 @@ void Tselects::showDotCursor()
             .arg(mCursor.x() + 1)
             .arg(mCursor.y() + 1)
             .arg(SEGDOT1->GetDot(quint8(mCursor.x()), quint8(mCursor.y())) ? tr("点灯")
-                                                                            : tr("消灯")));
+                                                                           : tr("消灯")));
     dotCursorFrame->show();
     dotCursorFrame->raise();
     setWindowTitle(QStringLiteral("%1::%2").arg(mCursor.x()).arg(mCursor.y()));

@@ -56,8 +56,7 @@ void TMainForm::createFileMenu()
     FileSaveAsItem =
         addCommand(FileMenu, QT_TR_NOOP("名前をつけて保存(&A)..."),
                    QT_TR_NOOP("ファイルを別の名前をつけて保存します"), &TMainForm::FileSaveAs);
-    outsrc =
-        addCommand(FileMenu, QT_TR_NOOP("ソース出力(&S)"), "", &TMainForm::outsrcClick);
+    outsrc = addCommand(FileMenu, QT_TR_NOOP("ソース出力(&S)"), "", &TMainForm::outsrcClick);
     createImportItems();
     FileMenu->addSeparator();
     N2 = FileMenu->addAction(QString());
@@ -69,9 +68,8 @@ void TMainForm::createFileMenu()
         addCommand(FileMenu, QT_TR_NOOP("プリンタの設定(&R)..."),
                    QT_TR_NOOP("プリンタの設定を変更します"), &TMainForm::FilePrintSetup);
     FileMenu->addSeparator();
-    FileExitItem =
-        addCommand(FileMenu, QT_TR_NOOP("終了(&X)"),
-                   QT_TR_NOOP("このアプリケーションを終了します"), &TMainForm::FileExit);
+    FileExitItem = addCommand(FileMenu, QT_TR_NOOP("終了(&X)"),
+                              QT_TR_NOOP("このアプリケーションを終了します"), &TMainForm::FileExit);
 }
 
 void TMainForm::createEditMenu()
@@ -142,8 +140,7 @@ void TMainForm::placeBeside(QWidget &window) const
     QRect placed(editor.topRight() + QPoint(Gap + 1, 0), size);
     if (!available.contains(placed)) {
         const QRect left(QPoint(editor.left() - Gap - size.width(), editor.top()), size);
-        placed = available.contains(left) ? left
-                                          : QRect(placedOnScreen(placed, available), size);
+        placed = available.contains(left) ? left : QRect(placedOnScreen(placed, available), size);
     }
     window.move(placed.topLeft());
 }
@@ -170,9 +167,8 @@ void TMainForm::createHiddenAndHelpMenus()
     BITc1 = C1->addAction(QString());
     setSourceText(BITc1, "text", staticMetaObject.className(), QT_TR_NOOP("BIT位置設定(&c)"));
     HelpMenu = addTitledMenu(QT_TR_NOOP("About(&H)"));
-    HelpAboutItem =
-        addCommand(HelpMenu, QT_TR_NOOP("バージョン情報(&A)..."),
-                   QT_TR_NOOP("プログラムの情報を表示します"), &TMainForm::HelpAbout);
+    HelpAboutItem = addCommand(HelpMenu, QT_TR_NOOP("バージョン情報(&A)..."),
+                               QT_TR_NOOP("プログラムの情報を表示します"), &TMainForm::HelpAbout);
 }
 
 void TMainForm::PopUpMenuCreateset()

@@ -250,7 +250,8 @@ void TMainForm::translateFileDialogs()
         if (dialog)
             translateFilters(*dialog);
     if (mImportDialog)
-        if (auto *families = mImportDialog->findChild<QComboBox *>(QStringLiteral("fontFamilyChoice")))
+        if (auto *families =
+                mImportDialog->findChild<QComboBox *>(QStringLiteral("fontFamilyChoice")))
             families->setItemText(0, tr("(ファイルから選ぶ)"));
 }
 

@@ -164,7 +164,7 @@ void TMainForm::importFile(const QString &name)
     if (const std::optional<ImportedTable> table = dialog.importedTable())
         mImportedTable = table;
     recordFontChange(QString::fromUtf8(QT_TRANSLATE_NOOP("Step", "インポート")),
-                         dialog.importedDots());
+                     dialog.importedDots());
 }
 
 void TMainForm::FileTableExport()

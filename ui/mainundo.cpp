@@ -50,8 +50,10 @@ void TMainForm::nameUndoSteps()
 {
     const QString undo = mUndoStack->undoText();
     const QString redo = mUndoStack->redoText();
-    EditUndoItem->setText(undo.isEmpty() ? tr("元に戻す(&U)") : tr("元に戻す: %1(&U)").arg(shownStep(undo)));
-    EditRedoItem->setText(redo.isEmpty() ? tr("やり直し(&R)") : tr("やり直し: %1(&R)").arg(shownStep(redo)));
+    EditUndoItem->setText(undo.isEmpty() ? tr("元に戻す(&U)")
+                                         : tr("元に戻す: %1(&U)").arg(shownStep(undo)));
+    EditRedoItem->setText(redo.isEmpty() ? tr("やり直し(&R)")
+                                         : tr("やり直し: %1(&R)").arg(shownStep(redo)));
 }
 
 void TMainForm::EditUndo()

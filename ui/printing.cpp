@@ -12,7 +12,6 @@
 #include <QPrinter>
 #include <QUndoStack>
 
-
 namespace kelvane {
 
 // The undo stack, a child, is cleared as it is destroyed; its signals must not reach a window
@@ -80,11 +79,10 @@ void TMainForm::Printer_Out()
                              .arg(target.printerName())};
     printSheet(target);
     if (state.stopped)
-        QMessageBox::information(
-            this, QStringLiteral("Kelvane"),
-            tr("プリンタ「%1」は停止しています。印刷ジョブはその待ち行列で、"
-               "プリンタが再開されるまで待ちます。")
-                .arg(target.printerName()));
+        QMessageBox::information(this, QStringLiteral("Kelvane"),
+                                 tr("プリンタ「%1」は停止しています。印刷ジョブはその待ち行列で、"
+                                    "プリンタが再開されるまで待ちます。")
+                                     .arg(target.printerName()));
 }
 
 void TMainForm::printSheet(QPrinter &target)

@@ -43,8 +43,8 @@ TAboutBox::TAboutBox(QWidget *parent)
     nameFont.setPixelSize(15);
     ProductName->setFont(nameFont);
     ProductName->adjustSize();
-    DescriptionLabel = addLabel(Panel1, tr("5x7 ドットマトリクス LCD フォントエディタ"),
-                                QPoint(56, 48));
+    DescriptionLabel =
+        addLabel(Panel1, tr("5x7 ドットマトリクス LCD フォントエディタ"), QPoint(56, 48));
     Label1 = addLabel(Panel1, tr("MIT ライセンスのフリーソフトウェア"), QPoint(80, 82));
 
     OKButton = new QPushButton(QStringLiteral("OK"), this);

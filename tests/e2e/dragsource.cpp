@@ -7,8 +7,8 @@
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QUrl>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <cstdio>
