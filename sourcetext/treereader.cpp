@@ -86,6 +86,7 @@ private:
 
     bool step(const Token &token)
     {
+        mLeading = std::exchange(mFirstToken, false);
         TreeFrame &frame = top();
         if (!frame.data && frame.valueTaken && token.line > frame.lastLine)
             endItem(frame, mKeeper); // a statement without ';' ends with its line
@@ -258,7 +259,9 @@ private:
         if (!child.typeOnly)
             frame.constructing = false; // new byte[] { ... }: the list it makes
         child.close = closingOf(token.text);
-        child.data = frame.data || frame.assigned;
+        // A text that is one array expression ("[ [...], [...] ]", as include!() or a JSON
+        // file holds it) is the table itself, for want of a name.
+        child.data = frame.data || frame.assigned || (mLeading && token.text == "[");
         child.table.line = token.line;
         const QString own = !frame.keyName.isEmpty()       ? frame.keyName
                             : frame.assigned && !frame.key ? frame.assignedName
@@ -323,6 +326,8 @@ private:
 
     Lexer mLexer;
     TableKeeper &mKeeper;
+    bool mFirstToken = true; // no token read yet
+    bool mLeading = false;   // the token being read is the text's first
     QList<TreeFrame> mStack;
     FormatError mError;
 };

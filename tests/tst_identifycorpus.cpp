@@ -570,7 +570,6 @@ private slots:
         const QMap<QString, QString> notFound = {
             {"spleen/table",              "a gzipped PSF console font"},
             {"zeptoforth/char-data",      "picture rows, '%% ..#..', in Forth"},
-            {"hd44780sim/table",          "an unnamed array of glyph lists, each taken for a table"},
             {"canopyeda/glyph_rows",      "each glyph's code in a field (.c = 'A') beside its picture rows"},
             {"sparkfun8x7/char_table",    "an array per glyph, width byte first, through pointers"},
             {"silabsglib/GLIB_FontNarrow6x8PixMap", "rows stored plane by plane, 100 bytes apart"},
