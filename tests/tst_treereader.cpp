@@ -728,7 +728,10 @@ private slots:
             << QByteArray("30313032203033306735");
         QTest::newRow("Go slice of slices")
             << QByteArray("var font = [][]byte{\n\t{1, 2, 3, 4, 5},\n\t{6, 7, 8, 9, 10},\n}\n")
-            << "font" << ten;
+            << "font" << ten;        // What include!() takes, or a JSON file: the outer array is the table, not each glyph's.
+        QTest::newRow("a text that is one array expression")
+            << QByteArray("// the glyphs\n[\n    [1, 2, 3, 4, 5],\n    [6, 7, 8, 9, 10],\n]\n")
+            << "(no name)" << ten;
     }
 
     void namesAndCalls()
