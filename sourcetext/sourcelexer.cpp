@@ -117,9 +117,31 @@ void Lexer::skipLines(bool continued)
     }
 }
 
+bool Lexer::hasDataStatements(QByteArrayView text)
+{
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = text.indexOf('\n', at);
+        if (end < 0)
+            end = text.size();
+        qsizetype i = at;
+        while (i < end && (text[i] == ' ' || text[i] == '\t' || isDigit(text[i])))
+            ++i;
+        if (end - i > 5 && text.sliced(i, 4).compare("data", Qt::CaseInsensitive) == 0 &&
+            (text[i + 4] == ' ' || text[i + 4] == '\t'))
+            return true;
+        at = end + 1;
+    }
+    return false;
+}
+
 bool Lexer::skipOtherComment()
 {
     const char c = mText[mPos];
+    if (c == '\'' && mBasic) {
+        skipLines(false);
+        return true;
+    }
     const auto spaceAt = [this](qsizetype i) { return i >= mText.size() || uchar(at(i)) <= 0x20; };
     if (c == '-' && at(mPos + 1) == '-' && mAfterSpace && !mAssembler &&
         (spaceAt(mPos + 2) || at(mPos + 2) == '[' || at(mPos + 2) == '-')) {
@@ -170,7 +192,11 @@ void Lexer::skipBlockComment()
 Token::Kind Lexer::scan(Token &token)
 {
     const char c = mText[mPos];
-    if (isDigit(c) || (mAssembler && (c == '$' || c == '%') && isNamePart(at(mPos + 1), true))) {
+    const bool basicNumber = mBasic && c == '&' &&
+                             QByteArrayView("HhOoBb").contains(at(mPos + 1)) &&
+                             hexValue(at(mPos + 2)) >= 0;
+    if (isDigit(c) || basicNumber ||
+        (mAssembler && (c == '$' || c == '%') && isNamePart(at(mPos + 1), true))) {
         ++mPos;
         // C++14 separates digits with ': 0b0'000'1110, 0x0'1C; no other language puts
         // a quote right between two digits.
@@ -337,6 +363,8 @@ std::optional<qint64> numberValue(QByteArrayView token, bool assembler)
     if (text.startsWith('%'))
         return digitsValue(text.mid(1), 2);
     const QByteArray lower = text.toLower();
+    if (lower.startsWith('&') && lower.size() > 2) // BASIC's &H1F, &O37, &B11111
+        return digitsValue(text.mid(2), lower[1] == 'h' ? 16 : lower[1] == 'o' ? 8 : 2);
     if (lower.startsWith("0x"))
         return digitsValue(withoutSuffix(text.mid(2), "ul"), 16);
     if (lower.startsWith("0b") && !(assembler && lower.endsWith('h')))

@@ -35,7 +35,10 @@ struct Token
 class Lexer
 {
 public:
-    Lexer(QByteArrayView text, bool assembler) : mText(text), mAssembler(assembler) {}
+    Lexer(QByteArrayView text, bool assembler)
+        : mText(text), mAssembler(assembler), mBasic(hasDataStatements(text))
+    {
+    }
 
     Token next();
 
@@ -48,9 +51,12 @@ private:
     // To the line end; a preprocessor line goes on past each final '\'.
     void skipLines(bool continued);
     void skipBlockComment();
+    // True for a BASIC program: a line that starts (after its number) with DATA. BASIC has no
+    // character literals, in it ' starts a comment, and &H1F, &O37 and &B11111 are numbers.
+    static bool hasDataStatements(QByteArrayView text);
     // Comments of other languages, where no C, Python or JavaScript text has them: Lua's and
     // Ada's "--" and "--[[ ]]" after white space, Pascal's "(* *)", BASIC's REM as the line's
-    // first word after its number. True when one was skipped.
+    // first word after its number, and its ' anywhere. True when one was skipped.
     bool skipOtherComment();
     void skipTo(QByteArrayView end);
     Token::Kind scan(Token &token);
@@ -65,6 +71,7 @@ private:
 
     QByteArrayView mText;
     bool mAssembler;
+    bool mBasic;
     qsizetype mPos = 0;
     qsizetype mLine = 1;
     bool mAtLineStart = true;

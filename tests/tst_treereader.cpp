@@ -269,6 +269,16 @@ private slots:
             << "10 REM " + fake + "\nREM " + fake + "\n100 DATA 1, 1, 1, 1, 1\n"
                                     "110 DATA 2, 2, 2, 2, 2\n120 DATA 3, 3, 3, 3, 3\n"
             << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("BASIC ' comments")
+            << "font.bas"
+            << "' " + fake + "\n100 DATA 1, 1, 1, 1, 1 ' " + fake + "\n"
+                             "110 DATA 2, 2, 2, 2, 2\n120 DATA 3, 3, 3, 3, 3 ' it's 3\n"
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        QTest::newRow("QBasic DATA of &H numbers, ' comments, no line numbers")
+            << "font.bas"
+            << "DATA &H1, &H1, &H1, &H1, &H1 ' " + fake + "\nDATA &H2, &H2, &H2, &H2, &H2\n"
+                                                         "DATA &H3, &H3, &H3, &H3, &H3\n"
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
         QTest::newRow("C's -- and (*p) are no comments")
             << "font.c"
             << QByteArray("int next(int *p) { return (*p)--; }\n"
