@@ -135,9 +135,40 @@ bool Lexer::hasDataStatements(QByteArrayView text)
     return false;
 }
 
+bool Lexer::hasPascalArray(QByteArrayView text)
+{
+    const auto word = [&text](qsizetype at, QByteArrayView name) {
+        return at + name.size() <= text.size() &&
+               text.sliced(at, name.size()).compare(name, Qt::CaseInsensitive) == 0 &&
+               (at + name.size() == text.size() || !isNamePart(text[at + name.size()], false));
+    };
+    const auto spaces = [&text](qsizetype at) {
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+            ++at;
+        return at;
+    };
+    for (qsizetype at = 0; at + 5 < text.size(); ++at) {
+        if ((text[at] | 0x20) != 'a' || (at > 0 && isNamePart(text[at - 1], false)) ||
+            !word(at, "array"))
+            continue;
+        qsizetype i = spaces(at + 5);
+        if (i >= text.size() || text[i] != '[')
+            continue;
+        while (i < text.size() && text[i] != ']' && text[i] != '\n')
+            ++i;
+        if (i < text.size() && text[i] == ']' && word(spaces(i + 1), "of"))
+            return true;
+    }
+    return false;
+}
+
 bool Lexer::skipOtherComment()
 {
     const char c = mText[mPos];
+    if (c == '{' && mPascal) {
+        skipTo(1, "}");
+        return true;
+    }
     if (c == '\'' && mBasic) {
         skipLines(false);
         return true;
@@ -146,13 +177,13 @@ bool Lexer::skipOtherComment()
     if (c == '-' && at(mPos + 1) == '-' && mAfterSpace && !mAssembler &&
         (spaceAt(mPos + 2) || at(mPos + 2) == '[' || at(mPos + 2) == '-')) {
         if (at(mPos + 2) == '[' && at(mPos + 3) == '[')
-            skipTo("]]");
+            skipTo(2, "]]");
         else
             skipLines(false);
         return true;
     }
     if (c == '(' && at(mPos + 1) == '*' && (spaceAt(mPos + 2) || at(mPos + 2) == '*')) {
-        skipTo("*)");
+        skipTo(2, "*)");
         return true;
     }
     if ((c == 'R' || c == 'r') && mLineNumberOnly && mAfterSpace &&
@@ -165,9 +196,9 @@ bool Lexer::skipOtherComment()
     return false;
 }
 
-void Lexer::skipTo(QByteArrayView end)
+void Lexer::skipTo(qsizetype opening, QByteArrayView end)
 {
-    mPos += 2;
+    mPos += opening;
     while (mPos < mText.size() && !mText.sliced(mPos).startsWith(end)) {
         if (mText[mPos] == '\n')
             newLine();

@@ -36,7 +36,8 @@ class Lexer
 {
 public:
     Lexer(QByteArrayView text, bool assembler)
-        : mText(text), mAssembler(assembler), mBasic(hasDataStatements(text))
+        : mText(text), mAssembler(assembler), mBasic(hasDataStatements(text)),
+          mPascal(!assembler && hasPascalArray(text))
     {
     }
 
@@ -54,11 +55,16 @@ private:
     // True for a BASIC program: a line that starts (after its number) with DATA. BASIC has no
     // character literals, in it ' starts a comment, and &H1F, &O37 and &B11111 are numbers.
     static bool hasDataStatements(QByteArrayView text);
+    // True for Pascal: an "array[...] of" declaration, which no C-like language writes. In it
+    // "{ }" is a comment, as "(* *)" is.
+    static bool hasPascalArray(QByteArrayView text);
     // Comments of other languages, where no C, Python or JavaScript text has them: Lua's and
-    // Ada's "--" and "--[[ ]]" after white space, Pascal's "(* *)", BASIC's REM as the line's
-    // first word after its number, and its ' anywhere. True when one was skipped.
+    // Ada's "--" and "--[[ ]]" after white space, Pascal's "(* *)" (and "{ }" in Pascal),
+    // BASIC's REM as the line's first word after its number, and its ' anywhere. True when one
+    // was skipped.
     bool skipOtherComment();
-    void skipTo(QByteArrayView end);
+    // Past the opening of so many characters, to the end of the comment at end.
+    void skipTo(qsizetype opening, QByteArrayView end);
     Token::Kind scan(Token &token);
 
     // A name, or the prefix of a string literal: b"..", r'..', rb"..", u8"..", L"..".
@@ -72,11 +78,12 @@ private:
     QByteArrayView mText;
     bool mAssembler;
     bool mBasic;
+    bool mPascal;
     qsizetype mPos = 0;
     qsizetype mLine = 1;
     bool mAtLineStart = true;
     bool mColumnZero = true;
-    bool mAfterSpace = true;     // the last byte read was white space or a line start
+    bool mAfterSpace = true; // the last byte read was white space or a line start
     bool mAtLineStartBefore = true;
     bool mLineNumberOnly = true; // nothing but one number on the line so far
 };

@@ -264,6 +264,13 @@ private slots:
             << "(* " + fake + " *)\nconst Font: array[0..14] of Byte = (1, 1, 1, 1, 1, 2, 2, 2, 2, 2, "
                               "3, 3, 3, 3, 3);\n"
             << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
+        // Pascal's { } do not nest: the fake table inside stands in brackets of its own.
+        const QByteArray pascalFake = "fake = (9, 9, 9, 9, 9, 9, 9, 9, 9, 9)";
+        QTest::newRow("Pascal { } comments")
+            << "font.pas"
+            << "{ " + pascalFake + " }\nconst Font: array[0..14] of Byte = ( { the first } 1, 1, "
+                                   "1, 1, 1,\n  2, 2, 2, 2, 2, { " + pascalFake + " }\n  3, 3, 3, 3, 3);\n"
+            << 0 << "" << "0x00=1 0x01=2 0x02=3" << three;
         QTest::newRow("BASIC REM")
             << "font.bas"
             << "10 REM " + fake + "\nREM " + fake + "\n100 DATA 1, 1, 1, 1, 1\n"
