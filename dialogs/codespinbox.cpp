@@ -52,12 +52,9 @@ QValidator::State CodeSpinBox::validate(QString &text, int &pos) const
         typedRange(text.startsWith(prefix()) ? text.mid(prefix().size()) : text);
     if (!range.matched)
         return QSpinBox::validate(text, pos);
-    const bool inRange =
-        [&](std::optional<int> code) {
-            return code && *code >= minimum() && *code <= maximum();
-        }(range.first) &&
-        range.last && *range.last >= *range.first && *range.last <= maximum();
-    return inRange ? QValidator::Acceptable : QValidator::Intermediate;
+    const bool whole = range.first && range.last && *range.first >= minimum() &&
+                       *range.first <= *range.last && *range.last <= maximum();
+    return whole ? QValidator::Acceptable : QValidator::Intermediate;
 }
 
 int CodeSpinBox::valueFromText(const QString &text) const

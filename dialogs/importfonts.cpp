@@ -21,14 +21,9 @@ namespace kelvane {
 
 namespace {
 
-QString translated(const char *source)
-{
-    return QCoreApplication::translate("kelvane::ImportDialog", source);
-}
-
 QString autoText()
 {
-    return translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", "自動"));
+    return ImportDialog::tr("自動");
 }
 
 QSpinBox *spinBox(QWidget *parent, int minimum, int maximum)
@@ -48,12 +43,10 @@ public:
     void setFittedSize(int size)
     {
         mFitted = size;
-        setSpecialValueText(size > 0
-                                ? translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog",
-                                                               "%1 (%2 px、はみ出す字形は小さく)"))
-                                      .arg(autoText())
-                                      .arg(size)
-                                : autoText());
+        setSpecialValueText(
+            size > 0
+                ? ImportDialog::tr("%1 (%2 px、はみ出す字形は小さく)").arg(autoText()).arg(size)
+                : autoText());
     }
 
     void stepBy(int steps) override

@@ -32,11 +32,6 @@ namespace {
 
 constexpr int CandidateMargin = 8;
 
-QString translated(const char *source)
-{
-    return QCoreApplication::translate("kelvane::ImportDialog", source);
-}
-
 // The options identify's line names, two a line after the score (below identify's cut-off,
 // marked as doubtful), so that the list shows a
 // candidate whole at the options' width:
@@ -65,12 +60,8 @@ QString candidateText(const TableCandidate &candidate)
     QStringList lines;
     for (qsizetype i = 0; i < words.size(); i += 2)
         lines << words.mid(i, 2).join(editorListSeparator());
-    const QString doubt = isDoubtful(candidate)
-                              ? translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", "疑わしい "))
-                              : QString();
-    return doubt +
-           translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", "一致 %1%: "))
-               .arg(qRound(candidate.score * 100)) +
+    const QString doubt = isDoubtful(candidate) ? ImportDialog::tr("疑わしい ") : QString();
+    return doubt + ImportDialog::tr("一致 %1%: ").arg(qRound(candidate.score * 100)) +
            lines.join(u'\n');
 }
 
@@ -102,18 +93,14 @@ QList<NamedTable> fileTables(const QByteArray &bytes)
 QString tableEntry(const QString &name, const TableNumbersReading &numbers,
                    const QList<TableCandidate> &candidates)
 {
-    const QString shown =
-        name.isEmpty() ? translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", "(ファイル全体)"))
-                       : shownText(name);
+    const QString shown = name.isEmpty() ? ImportDialog::tr("(ファイル全体)") : shownText(name);
     if (!numbers.numbers)
-        return shown + translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", " (読めません)"));
+        return shown + ImportDialog::tr(" (読めません)");
     const qsizetype values = numbers.numbers->table.values.size();
     if (candidates.isEmpty())
-        return shown +
-               translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", " (%1 バイト、候補なし)"))
-                   .arg(values);
-    return shown + translated(QT_TRANSLATE_NOOP("kelvane::ImportDialog", " (%1 文字)"))
-                       .arg(decodedSpan(values, candidates.first().layout).count);
+        return shown + ImportDialog::tr(" (%1 バイト、候補なし)").arg(values);
+    return shown +
+           ImportDialog::tr(" (%1 文字)").arg(decodedSpan(values, candidates.first().layout).count);
 }
 
 using CodeRecords = std::array<std::optional<QByteArray>, GlyphCount>;

@@ -138,8 +138,13 @@ double droppedShare(QByteArrayView bytes, const TableLayout &layout, const FontD
         return 0.0;
     const TableSpan span = decodedSpan(bytes.size(), layout);
     const qsizetype end = layout.skip + qsizetype(span.count) * layout.bytesPerGlyph;
-    QByteArray records = bytes.toByteArray();
-    records.resize(qMax(records.size(), end), '\0');
+    QByteArray padded; // only for a short last record: the table may be megabytes
+    QByteArrayView records = bytes;
+    if (end > bytes.size()) {
+        padded = bytes.toByteArray();
+        padded.resize(end, '\0');
+        records = padded;
+    }
     qsizetype lit = 0;
     for (qsizetype i = layout.skip; i < end; ++i)
         lit += std::popcount(quint8(records[i]));

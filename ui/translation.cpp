@@ -87,13 +87,17 @@ std::vector<std::unique_ptr<QTranslator>> translatorsFor(const QString &language
 
 } // namespace
 
+// The translations are compiled in: the list is read once.
 QStringList editorLanguages()
 {
-    QStringList languages{FirstLanguage};
-    const QStringList files =
-        QDir(TranslationFolder).entryList({u"kelvane_*.qm"_s}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        languages << file.sliced(8).chopped(3); // kelvane_en.qm -> en
+    static const QStringList languages = [] {
+        QStringList found{FirstLanguage};
+        const QStringList files =
+            QDir(TranslationFolder).entryList({u"kelvane_*.qm"_s}, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            found << file.sliced(8).chopped(3); // kelvane_en.qm -> en
+        return found;
+    }();
     return languages;
 }
 
